@@ -1,0 +1,58 @@
+#pragma once
+// Everything a handle can point at (game objects, components) derives from Object and owns
+// one slot of a process-wide table. A slot's generation grows when its object dies, so a
+// handle taken earlier reads as empty instead of dangling.
+#include <cstdint>
+
+namespace engine {
+
+struct ObjectId {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
+  friend bool operator==(ObjectId, ObjectId) = default;
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  ObjectId id() const { return id_; }
+  static Object* lookup(ObjectId id);
+
+ private:
+  ObjectId id_;
+};
+
+// How a handle of T maps to the object in the table; Transform specialises it.
+template <class T>
+struct RefTraits {
+  static const Object* to_object(const T* p) { return p; }
+  static T* from_object(Object* o) { return static_cast<T*>(o); }
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* target) : id_(target ? RefTraits<T>::to_object(target)->id() : ObjectId{}) {}  // NOLINT: implicit by design
+  Ref(T& target) : Ref(&target) {}                                                    // NOLINT
+
+  T* get() const {
+    Object* o = Object::lookup(id_);
+    return o ? RefTraits<T>::from_object(o) : nullptr;
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  void reset() { id_ = {}; }
+  ObjectId id() const { return id_; }
+  friend bool operator==(const Ref& a, const Ref& b) { return a.id_ == b.id_; }
+
+ private:
+  ObjectId id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "engine/core/transform.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+namespace {
+
+Vec3 safe_divide(Vec3 a, Vec3 b) {
+  auto div = [](float x, float y) { return std::abs(y) > 1e-12f ? x / y : 0.0f; };
+  return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
+}
+
+}  // namespace
+
+const Object* RefTraits<Transform>::to_object(const Transform* t) { return &t->game_object(); }
+Transform* RefTraits<Transform>::from_object(Object* o) { return &static_cast<GameObject*>(o)->transform(); }
+
+void Transform::set_local_position(Vec3 p) {
+  local_position_ = p;
+  mark_dirty();
+}
+
+void Transform::set_local_rotation(Quat q) {
+  local_rotation_ = glm::normalize(q);
+  mark_dirty();
+}
+
+Vec3 Transform::local_euler_angles() const { return euler_from_quat(local_rotation_); }
+void Transform::set_local_euler_angles(Vec3 degrees) { set_local_rotation(quat_from_euler(degrees)); }
+
+void Transform::set_local_scale(Vec3 s) {
+  local_scale_ = s;
+  mark_dirty();
+}
+
+void Transform::set_local_pose(Vec3 position, Quat rotation, Vec3 scale) {
+  local_position_ = position;
+  local_rotation_ = glm::normalize(rotation);
+  local_scale_ = scale;
+  mark_dirty();
+}
+
+Vec3 Transform::position() const { return Vec3(local_to_world()[3]); }
+
+void Transform::set_position(Vec3 p) {
+  set_local_position(parent_ ? parent_->inverse_transform_point(p) : p);
+}
+
+Quat Transform::rotation() const {
+  refresh();
+  return world_rotation_;
+}
+
+void Transform::set_rotation(Quat q) {
+  set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+Vec3 Transform::euler_angles() const { return euler_from_quat(rotation()); }
+void Transform::set_euler_angles(Vec3 degrees) { set_rotation(quat_from_euler(degrees)); }
+
+Vec3 Transform::lossy_scale() const { return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_; }
+
+const Mat4& Transform::local_to_world() const {
+  refresh();
+  return world_;
+}
+
+Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
+
+Vec3 Transform::forward() const { return rotation() * k_forward; }
+Vec3 Transform::right() const { return rotation() * k_right; }
+Vec3 Transform::up() const { return rotation() * k_up; }
+
+Vec3 Transform::transform_point(Vec3 p) const { return Vec3(local_to_world() * Vec4(p, 1.0f)); }
+Vec3 Transform::inverse_transform_point(Vec3 p) const { return Vec3(world_to_local() * Vec4(p, 1.0f)); }
+Vec3 Transform::transform_direction(Vec3 d) const { return rotation() * d; }
+
+void Transform::look_at(Vec3 world_target, Vec3 world_up) {
+  set_rotation(look_rotation(world_target - position(), world_up));
+}
+
+void Transform::set_parent(Transform* new_parent, bool keep_world) {
+  if (new_parent == parent_) return;
+  for (const Transform* t = new_parent; t; t = t->parent_)
+    if (t == this) {
+      log_error("set_parent: \"" + owner_.name() + "\" cannot become a child of itself or its own child");
+      return;
+    }
+  const Vec3 world_position = position();
+  const Quat world_rotation = rotation();
+  const Vec3 world_scale = lossy_scale();
+  const bool was_active = owner_.active_in_hierarchy();
+
+  detach_from_parent();
+  attach_to(new_parent);
+  if (keep_world) {
+    if (parent_)
+      set_local_pose(parent_->inverse_transform_point(world_position),
+                     glm::inverse(parent_->rotation()) * world_rotation,
+                     safe_divide(world_scale, parent_->lossy_scale()));
+    else
+      set_local_pose(world_position, world_rotation, world_scale);
+  }
+  mark_dirty();
+
+  const bool now_active = owner_.active_self() && (!parent_ || parent_->owner_.active_in_hierarchy());
+  if (now_active != was_active) {
+    if (now_active)
+      owner_.world().activate_tree(owner_);
+    else
+      owner_.world().deactivate_tree(owner_);
+  }
+}
+
+void Transform::detach_from_parent() {
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    // Searching from the back: the newest child is the one most often removed.
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    siblings.erase(std::next(it).base());
+    // A root keeps the scene its old root was in.
+    Scene& scene = parent_->owner_.scene();
+    parent_ = nullptr;
+    owner_.scene_ = &scene;
+  } else if (owner_.scene_) {
+    auto& roots = owner_.scene_->roots_;
+    auto it = std::find(roots.rbegin(), roots.rend(), &owner_);
+    if (it != roots.rend()) roots.erase(std::next(it).base());
+  }
+}
+
+void Transform::attach_to(Transform* new_parent) {
+  parent_ = new_parent;
+  if (parent_) {
+    parent_->children_.push_back(this);
+    owner_.scene_ = nullptr;
+  } else {
+    owner_.scene_->roots_.push_back(&owner_);
+  }
+}
+
+int Transform::sibling_index() const {
+  auto index_in = [](const auto& list, const auto* item) {
+    return static_cast<int>(std::find(list.begin(), list.end(), item) - list.begin());
+  };
+  return parent_ ? index_in(parent_->children_, this) : index_in(owner_.scene().roots(), &owner_);
+}
+
+namespace {
+template <class T>
+void move_within(std::vector<T>& list, T item, int index) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it == list.end()) return;
+  list.erase(it);
+  const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
+}
+}  // namespace
+
+void Transform::set_sibling_index(int index) {
+  if (parent_)
+    move_within(parent_->children_, this, index);
+  else
+    move_within(owner_.scene().roots_, &owner_, index);
+}
+
+void Transform::set_as_last_sibling() { set_sibling_index(std::numeric_limits<int>::max()); }
+
+Transform* Transform::find(std::string_view path) const {
+  const Transform* node = this;
+  while (!path.empty() && node) {
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const Transform* next = nullptr;
+    for (const Transform* c : node->children_)
+      if (c->owner_.name() == name) {
+        next = c;
+        break;
+      }
+    node = next;
+  }
+  return const_cast<Transform*>(node);
+}
+
+bool Transform::is_child_of(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+const Transform& Transform::root() const { return const_cast<Transform*>(this)->root(); }
+
+void Transform::mark_dirty() {
+  // A dirty node's subtree is dirty already: stopping here keeps repeated moves cheap.
+  if (dirty_) return;
+  dirty_ = true;
+  for (Transform* c : children_) c->mark_dirty();
+}
+
+void Transform::refresh() const {
+  if (!dirty_) return;
+  const Mat4 local = trs_matrix(local_position_, local_rotation_, local_scale_);
+  if (parent_) {
+    parent_->refresh();
+    world_ = parent_->world_ * local;
+    world_rotation_ = parent_->world_rotation_ * local_rotation_;
+  } else {
+    world_ = local;
+    world_rotation_ = local_rotation_;
+  }
+  dirty_ = false;
+}
+
+void Transform::sync_world() const {
+  refresh();
+  for (const Transform* c : children_) c->sync_world();
+}
+
+}  // namespace engine

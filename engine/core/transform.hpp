@@ -1,0 +1,95 @@
+#pragma once
+// Local pose relative to the parent (world = parent * local, TRS) and the ordered child list.
+// World matrices are cached: any local change marks the subtree dirty (stopping at nodes that
+// already are), and a dirty node recomputes from its parent on the next read.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& game_object() const { return owner_; }
+
+  Vec3 local_position() const { return local_position_; }
+  void set_local_position(Vec3 p);
+  Quat local_rotation() const { return local_rotation_; }
+  void set_local_rotation(Quat q);
+  Vec3 local_euler_angles() const;
+  void set_local_euler_angles(Vec3 degrees);
+  Vec3 local_scale() const { return local_scale_; }
+  void set_local_scale(Vec3 s);
+  void set_local_pose(Vec3 position, Quat rotation, Vec3 scale);
+
+  Vec3 position() const;
+  void set_position(Vec3 p);
+  Quat rotation() const;
+  void set_rotation(Quat q);
+  Vec3 euler_angles() const;
+  void set_euler_angles(Vec3 degrees);
+  Vec3 lossy_scale() const;
+  const Mat4& local_to_world() const;
+  Mat4 world_to_local() const;
+
+  Vec3 forward() const;
+  Vec3 right() const;
+  Vec3 up() const;
+  Vec3 transform_point(Vec3 local_point) const;
+  Vec3 inverse_transform_point(Vec3 world_point) const;
+  Vec3 transform_direction(Vec3 local_direction) const;
+  void look_at(Vec3 world_target, Vec3 world_up = k_up);
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world pose by default; with keep_world false the local values stay as they are.
+  void set_parent(Transform* new_parent, bool keep_world = true);
+  int child_count() const { return static_cast<int>(children_.size()); }
+  Transform& child(int index) const { return *children_[static_cast<std::size_t>(index)]; }
+  const std::vector<Transform*>& children() const { return children_; }
+  int sibling_index() const;
+  void set_sibling_index(int index);
+  void set_as_first_sibling() { set_sibling_index(0); }
+  void set_as_last_sibling();
+  // Child by name path, "Podiums/Podium (20)"; inactive children count too.
+  Transform* find(std::string_view path) const;
+  bool is_child_of(const Transform& ancestor) const;
+  Transform& root();
+  const Transform& root() const;
+
+  // Brings the cached world matrices of this subtree up to date.
+  void sync_world() const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void mark_dirty();
+  void refresh() const;
+  void detach_from_parent();
+  void attach_to(Transform* new_parent);
+
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 local_position_{0.0f};
+  Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 local_scale_{1.0f};
+  mutable Mat4 world_{1.0f};
+  mutable Quat world_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool dirty_ = true;
+};
+
+template <>
+struct RefTraits<Transform> {
+  static const Object* to_object(const Transform* t);
+  static Transform* from_object(Object* o);
+};
+
+}  // namespace engine
