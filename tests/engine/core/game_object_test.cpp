@@ -84,8 +84,8 @@ TEST(GameObject, DestroyKeepsChildCountUntilFrameEndButImmediateAndDetachDropItA
 }
 
 TEST(GameObject, InstantiateBuildsTheTreeBeforeAnyAwakeThenStartsNextFrameBeforeUpdate) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World world;
-  std::vector<std::string> log;
   auto build = [&](World& w) -> GameObject& {
     GameObject& root = w.create_object("root");
     root.add_component<Recorder>(log);
@@ -103,8 +103,8 @@ TEST(GameObject, InstantiateBuildsTheTreeBeforeAnyAwakeThenStartsNextFrameBefore
 }
 
 TEST(GameObject, InactiveObjectAwakesOnFirstActivationAndRecordsDisableAndDestroy) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World world;
-  std::vector<std::string> log;
   GameObject& object = world.create_object("tip");
   object.set_active(false);
   object.add_component<Recorder>(log);
@@ -120,8 +120,8 @@ TEST(GameObject, InactiveObjectAwakesOnFirstActivationAndRecordsDisableAndDestro
 }
 
 TEST(GameObject, DisabledComponentGetsNoUpdateAndStartWaitsUntilEnabled) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World world;
-  std::vector<std::string> log;
   GameObject& object = world.create_object("o");
   Recorder& r = object.add_component<Recorder>(log);
   r.set_enabled(false);
@@ -140,8 +140,8 @@ TEST(GameObject, ComponentsDestroyedDuringUpdateAreNotCalledAgain) {
       if (victim) world().destroy_immediate(*victim);
     }
   };
+  std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World world;
-  std::vector<std::string> log;
   GameObject& killer = world.create_object("killer");
   GameObject& victim = world.create_object("victim");
   victim.add_component<Recorder>(log);

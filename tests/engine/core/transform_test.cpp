@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+namespace {
+
+void expect_near(Vec3 a, Vec3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct ReparentCase {
+  Vec3 parent_position, parent_euler, parent_scale;
+  Vec3 child_position, child_euler;
+};
+
+void PrintTo(const ReparentCase& c, std::ostream* os) {
+  *os << "parent euler (" << c.parent_euler.x << ", " << c.parent_euler.y << ", " << c.parent_euler.z << ")";
+}
+
+class TransformReparent : public testing::TestWithParam<ReparentCase> {};
+
+TEST_P(TransformReparent, KeepsTheWorldPoseByDefaultAndTheLocalValuesOnRequest) {
+  const ReparentCase& c = GetParam();
+  World world;
+  GameObject& parent = world.create_object("parent");
+  parent.transform().set_local_pose(c.parent_position, quat_from_euler(c.parent_euler), c.parent_scale);
+  GameObject& child = world.create_object("child");
+  child.transform().set_position(c.child_position);
+  child.transform().set_euler_angles(c.child_euler);
+  const Vec3 forward = child.transform().forward();
+
+  child.transform().set_parent(&parent.transform());
+  expect_near(child.transform().position(), c.child_position);
+  expect_near(child.transform().forward(), forward);
+
+  const Vec3 local = child.transform().local_position();
+  child.transform().set_parent(nullptr, false);
+  expect_near(child.transform().position(), local);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poses, TransformReparent,
+    testing::Values(ReparentCase{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 2, 3}, {0, 0, 0}},
+                    ReparentCase{{5, 0, -2}, {0, 90, 0}, {1, 1, 1}, {1, 2, 3}, {10, 20, 30}},
+                    ReparentCase{{0, 1.5f, 0}, {30, 45, 0}, {2, 2, 2}, {-4, 0, 7}, {0, 180, 0}},
+                    ReparentCase{{1, 1, 1}, {0, 0, 90}, {1, 1, 3}, {0, 3, 0}, {45, 0, 0}}));
+
+TEST(Transform, ChildFollowsParentThroughRotationAndScale) {
+  World world;
+  GameObject& root = world.create_object("root");
+  GameObject& core = world.create_object("core", &root.transform());
+  core.transform().set_local_position({0, 1.5f, 0});
+  core.transform().set_local_scale({1, 1, 3});
+  GameObject& arrow = world.create_object("arrow", &core.transform());
+  arrow.transform().set_local_position({0, 0, 1});
+
+  expect_near(arrow.transform().position(), {0, 1.5f, 3});
+  root.transform().set_local_euler_angles({0, 90, 0});  // +z turns toward +x
+  root.transform().set_local_position({10, 0, 0});
+  expect_near(arrow.transform().position(), {13, 1.5f, 0});
+  expect_near(arrow.transform().forward(), {1, 0, 0});
+}
+
+TEST(Transform, SiblingOrderAndPathsFollowTheChildList) {
+  World world;
+  GameObject& parent = world.create_object("p");
+  GameObject& a = world.create_object("a", &parent.transform());
+  GameObject& b = world.create_object("b", &parent.transform());
+  EXPECT_EQ(b.transform().sibling_index(), 1);
+  b.transform().set_as_first_sibling();
+  EXPECT_EQ(&parent.transform().child(0), &b.transform());
+  a.transform().set_sibling_index(0);
+  EXPECT_EQ(&parent.transform().child(0), &a.transform());
+  b.transform().set_as_first_sibling();
+  a.transform().set_as_last_sibling();
+  EXPECT_EQ(&parent.transform().child(1), &a.transform());
+}
+
+TEST(Transform, RefusesToBecomeItsOwnDescendant) {
+  World world;
+  GameObject& a = world.create_object("a");
+  GameObject& b = world.create_object("b", &a.transform());
+  a.transform().set_parent(&b.transform());
+  EXPECT_EQ(a.transform().parent(), nullptr);
+  EXPECT_EQ(b.transform().parent(), &a.transform());
+}
+
+TEST(Transform, ParentingUnderAnInactiveObjectDeactivatesTheChild) {
+  World world;
+  GameObject& pool = world.create_object("pool");
+  pool.set_active(false);
+  GameObject& arrow = world.create_object("arrow");
+  arrow.transform().set_parent(&pool.transform(), false);
+  EXPECT_FALSE(arrow.active_in_hierarchy());
+  arrow.transform().set_parent(nullptr, false);
+  EXPECT_TRUE(arrow.active_in_hierarchy());
+}
+
+TEST(Transform, LookAtFacesTheTarget) {
+  World world;
+  GameObject& o = world.create_object("o");
+  o.transform().set_position({1, 0, 1});
+  o.transform().look_at({1, 0, 5});
+  expect_near(o.transform().forward(), {0, 0, 1});
+  o.transform().look_at({5, 0, 1});
+  expect_near(o.transform().forward(), {1, 0, 0});
+  expect_near(o.transform().euler_angles(), {0, 90, 0});
+}
+
+}  // namespace
+}  // namespace engine
