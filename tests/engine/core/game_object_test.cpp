@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {
@@ -164,8 +165,13 @@ TEST(GameObject, MessagesReachExposedHandlersAndUnknownOnesAreReportedOnce) {
   Listener& listener = object.add_component<Listener>();
   EXPECT_TRUE(object.send("on_item_in_stage"));
   EXPECT_TRUE(object.send("VideoRewardCallBack", "1"));
+  std::vector<std::string> lines;
+  set_log_sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
   EXPECT_FALSE(object.send("nope"));
+  EXPECT_FALSE(object.send("nope", "x"));
+  set_log_sink(nullptr);
   EXPECT_EQ(listener.got, (std::vector<std::string>{"in", "reward 1"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"no receiver for message \"nope\" on \"KorvatAdsManager\""}));
 }
 
 TEST(Scene, LoadReplacesTheSceneAtFrameEndAndKeepsPersistentObjects) {

@@ -1,0 +1,55 @@
+// The "swarm frame" workload: microseconds per engine frame with N arrows under the swarm,
+// and the cost of making and destroying N arrows.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/core/world.hpp"
+#include "engine/demo/swarm_workload.hpp"
+
+namespace {
+
+constexpr int k_frames = 3000;
+constexpr int k_spawn_repetitions = 5;
+
+void BM_SwarmFrame(benchmark::State& state) {
+  engine::World world;
+  engine::SwarmWorkload swarm(world, static_cast<int>(state.range(0)));
+  for (auto _ : state) swarm.frame();
+  state.counters["core_trigger_enters"] = swarm.core_trigger_enters();
+  state.counters["rings"] = engine::rings_for(static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SwarmFrame)->Arg(100)->Arg(1000)->Arg(4409)->Iterations(k_frames)->Unit(benchmark::kMicrosecond);
+
+void BM_SwarmSpawn(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int arrows = static_cast<int>(state.range(0));
+  engine::World world;
+  engine::SwarmWorkload swarm(world, 0);
+  double make_ms = 0.0;
+  double destroy_ms = 0.0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    swarm.make_arrows(arrows);
+    const auto t1 = Clock::now();
+    swarm.destroy_arrows();
+    const auto t2 = Clock::now();
+    make_ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    destroy_ms = std::chrono::duration<double, std::milli>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  state.counters["make_ms"] = make_ms;
+  state.counters["destroy_ms"] = destroy_ms;
+}
+BENCHMARK(BM_SwarmSpawn)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(4409)
+    ->Iterations(1)
+    ->Repetitions(k_spawn_repetitions)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
