@@ -6,8 +6,9 @@
 //
 // Algorithm, once per fixed step:
 //  1. Every registered collider's world shape and its AABB, from the transforms as they are now.
-//  2. Broad phase: sort by AABB min x, sweep forward while the next min x is within the current
-//     max x, keep pairs whose AABBs overlap and whose colliders sit on different objects.
+//  2. Broad phase: sort by AABB min along the axis where the boxes spread most (a track runs
+//     along z, so x would pair nearly everything), sweep forward while the next min is within
+//     the current max, keep pairs whose AABBs overlap and whose colliders sit on different objects.
 //  3. Narrow phase: the oriented tests from geometry (box-box by separating axes, sphere-box,
 //     sphere-sphere).
 //  4. Overlapping pairs, keyed by (lower serial, higher serial) and sorted, are compared with the
@@ -56,6 +57,18 @@ bool is_finite(const Aabb& box) {
   for (int i = 0; i < 3; ++i)
     if (!std::isfinite(box.min[i]) || !std::isfinite(box.max[i])) return false;
   return true;
+}
+
+int widest_spread_axis(const std::vector<Proxy>& proxies) {
+  Vec3 sum(0.0f), sum_sq(0.0f);
+  for (const Proxy& p : proxies) {
+    const Vec3 c = 0.5f * (p.box.min + p.box.max);
+    sum += c;
+    sum_sq += c * c;
+  }
+  const float n = static_cast<float>(std::max<std::size_t>(proxies.size(), 1));
+  const Vec3 variance = sum_sq / n - (sum / n) * (sum / n);
+  return variance.x >= variance.y && variance.x >= variance.z ? 0 : variance.y >= variance.z ? 1 : 2;
 }
 
 void deliver(const Ref<Collider>& self, const Ref<Collider>& other, bool trigger) {
@@ -113,13 +126,14 @@ void ContactSystem::step() {
     if (!is_finite(box)) continue;
     proxies.push_back({box, std::move(shape), c, &c->game_object(), e.serial});
   }
-  std::sort(proxies.begin(), proxies.end(), [](const Proxy& a, const Proxy& b) {
-    return a.box.min.x != b.box.min.x ? a.box.min.x < b.box.min.x : a.serial < b.serial;
+  const int axis = widest_spread_axis(proxies);
+  std::sort(proxies.begin(), proxies.end(), [axis](const Proxy& a, const Proxy& b) {
+    return a.box.min[axis] != b.box.min[axis] ? a.box.min[axis] < b.box.min[axis] : a.serial < b.serial;
   });
 
   std::vector<Contact> contacts;
   for (std::size_t i = 0; i < proxies.size(); ++i) {
-    for (std::size_t j = i + 1; j < proxies.size() && proxies[j].box.min.x <= proxies[i].box.max.x; ++j) {
+    for (std::size_t j = i + 1; j < proxies.size() && proxies[j].box.min[axis] <= proxies[i].box.max[axis]; ++j) {
       const Proxy* a = &proxies[i];
       const Proxy* b = &proxies[j];
       if (a->object == b->object || !overlaps(a->box, b->box)) continue;

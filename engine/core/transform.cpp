@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/game_object.hpp"
@@ -24,12 +25,12 @@ Transform* RefTraits<Transform>::from_object(Object* o) { return &static_cast<Ga
 
 void Transform::set_local_position(Vec3 p) {
   local_position_ = p;
-  mark_dirty();
+  local_changed();
 }
 
 void Transform::set_local_rotation(Quat q) {
   local_rotation_ = glm::normalize(q);
-  mark_dirty();
+  local_changed();
 }
 
 Vec3 Transform::local_euler_angles() const { return euler_from_quat(local_rotation_); }
@@ -37,14 +38,14 @@ void Transform::set_local_euler_angles(Vec3 degrees) { set_local_rotation(quat_f
 
 void Transform::set_local_scale(Vec3 s) {
   local_scale_ = s;
-  mark_dirty();
+  local_changed();
 }
 
 void Transform::set_local_pose(Vec3 position, Quat rotation, Vec3 scale) {
   local_position_ = position;
   local_rotation_ = glm::normalize(rotation);
   local_scale_ = scale;
-  mark_dirty();
+  local_changed();
 }
 
 Vec3 Transform::position() const { return Vec3(local_to_world()[3]); }
@@ -53,10 +54,8 @@ void Transform::set_position(Vec3 p) {
   set_local_position(parent_ ? parent_->inverse_transform_point(p) : p);
 }
 
-Quat Transform::rotation() const {
-  refresh();
-  return world_rotation_;
-}
+// Not cached: reads are rare next to the per-frame sync of every matrix, and the chain is short.
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }
 
 void Transform::set_rotation(Quat q) {
   set_local_rotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -69,7 +68,12 @@ Vec3 Transform::lossy_scale() const { return parent_ ? parent_->lossy_scale() * 
 
 const Mat4& Transform::local_to_world() const {
   refresh();
-  return world_;
+  return composed_world();
+}
+
+// An identity child stores no world pose of its own: it is its parent's.
+const Mat4& Transform::composed_world() const {
+  return identity_ && parent_ ? parent_->composed_world() : world_;
 }
 
 Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
@@ -108,7 +112,7 @@ void Transform::set_parent(Transform* new_parent, bool keep_world) {
     else
       set_local_pose(world_position, world_rotation, world_scale);
   }
-  mark_dirty();
+  local_dirty_ = true;  // composed from another parent now
 
   const bool now_active = owner_.active_self() && (!parent_ || parent_->owner_.active_in_hierarchy());
   if (now_active != was_active) {
@@ -204,30 +208,77 @@ Transform& Transform::root() {
 
 const Transform& Transform::root() const { return const_cast<Transform*>(this)->root(); }
 
-void Transform::mark_dirty() {
-  // A dirty node's subtree is dirty already: stopping here keeps repeated moves cheap.
-  if (dirty_) return;
-  dirty_ = true;
-  for (Transform* c : children_) c->mark_dirty();
+void Transform::local_changed() {
+  local_dirty_ = true;
+  identity_ = local_position_ == Vec3(0.0f) && local_rotation_ == Quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+              local_scale_ == Vec3(1.0f);
+}
+
+bool Transform::stale() const {
+  return local_dirty_ || (parent_ && (parent_->stale() || parent_->version_ != parent_version_));
 }
 
 void Transform::refresh() const {
-  if (!dirty_) return;
-  const Mat4 local = trs_matrix(local_position_, local_rotation_, local_scale_);
-  if (parent_) {
-    parent_->refresh();
-    world_ = parent_->world_ * local;
-    world_rotation_ = parent_->world_rotation_ * local_rotation_;
-  } else {
-    world_ = local;
-    world_rotation_ = local_rotation_;
+  if (!stale()) return;
+  if (parent_) parent_->refresh();
+  compose(parent_);
+}
+
+namespace {
+
+// world = parent * local for affine matrices, one 4-wide vector per column: the sync runs
+// this for every moving object each frame. GCC and Clang lower the vector type to SSE, NEON or
+// wasm SIMD, and to scalar code elsewhere.
+using Lane4 = float __attribute__((vector_size(16)));
+
+Lane4 load(const Vec4& v) {
+  Lane4 out;
+  std::memcpy(&out, &v, sizeof out);
+  return out;
+}
+
+void affine_multiply(const Mat4& parent, const Mat4& local, Mat4& out) {
+  const Lane4 p0 = load(parent[0]), p1 = load(parent[1]), p2 = load(parent[2]), p3 = load(parent[3]);
+  for (int c = 0; c < 4; ++c) {
+    Lane4 column = p0 * local[c][0] + p1 * local[c][1] + p2 * local[c][2];
+    if (c == 3) column += p3;
+    std::memcpy(&out[c], &column, sizeof column);
   }
-  dirty_ = false;
+}
+
+}  // namespace
+
+// The parent, if any, is up to date.
+void Transform::compose(const Transform* parent) const {
+  if (local_dirty_) {
+    if (!identity_ || !parent) local_ = trs_matrix(local_position_, local_rotation_, local_scale_);
+    local_dirty_ = false;
+  }
+  if (!parent)
+    world_ = local_;
+  else if (!identity_)
+    affine_multiply(parent->composed_world(), local_, world_);
+  if (parent) parent_version_ = parent->version_;
+  ++version_;
 }
 
 void Transform::sync_world() const {
   refresh();
-  for (const Transform* c : children_) c->sync_world();
+  sync_children();
+}
+
+void Transform::sync_children() const {
+  for (const Transform* c : children_) {
+    if (c->parent_version_ != version_ || c->local_dirty_) {
+      if (c->identity_ && !c->local_dirty_) {
+        c->parent_version_ = version_;
+        ++c->version_;
+      } else {
+        c->compose(this);
+      }
+    }
+    if (!c->children_.empty()) c->sync_children();
+  }
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // Local pose relative to the parent (world = parent * local, TRS) and the ordered child list.
-// World matrices are cached: any local change marks the subtree dirty (stopping at nodes that
-// already are), and a dirty node recomputes from its parent on the next read.
+// World matrices are cached with version stamps instead of dirty flags pushed down the tree:
+// a node is current when its local pose is unchanged and its parent still has the version the
+// node was composed from. Moving a swarm root then costs nothing until the world is read, and
+// the per-frame sync recomposes each stale node once, top-down.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +35,7 @@ class Transform {
 
   Vec3 position() const;
   void set_position(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const;  // parent rotations times the local one; scale does not enter
   void set_rotation(Quat q);
   Vec3 euler_angles() const;
   void set_euler_angles(Vec3 degrees);
@@ -70,8 +73,12 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
-  void mark_dirty();
+  void local_changed();
+  bool stale() const;
   void refresh() const;
+  void compose(const Transform* parent) const;
+  const Mat4& composed_world() const;
+  void sync_children() const;
   void detach_from_parent();
   void attach_to(Transform* new_parent);
 
@@ -81,9 +88,13 @@ class Transform {
   Vec3 local_position_{0.0f};
   Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 local_scale_{1.0f};
+  // Hot in the per-frame sync: kept together.
+  mutable std::uint32_t version_ = 0;
+  mutable std::uint32_t parent_version_ = 0;  // the parent's version world_ was composed from
+  mutable bool local_dirty_ = true;
+  bool identity_ = true;  // local pose is the identity: the world pose is the parent's
   mutable Mat4 world_{1.0f};
-  mutable Quat world_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  mutable bool dirty_ = true;
+  mutable Mat4 local_{1.0f};
 };
 
 template <>
