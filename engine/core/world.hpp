@@ -18,6 +18,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/services.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine {
@@ -72,6 +73,7 @@ class World {
   void add_frame_start_hook(std::function<void()> hook) { frame_start_hooks_.push_back(std::move(hook)); }
   void set_render_hook(std::function<void()> hook) { render_hook_ = std::move(hook); }
 
+  Services& services() { return services_; }
   TweenSystem& tweens() { return *tweens_; }
   ContactSystem& contacts() { return *contacts_; }
   RoutineScheduler& routines() { return *routines_; }
@@ -110,6 +112,8 @@ class World {
 
   Time time_;
   Random random_;
+  // Declared first among the owners so they go last: objects torn down in ~World may use them.
+  Services services_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::unordered_map<std::string, SceneBuilder> scene_builders_;
