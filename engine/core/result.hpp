@@ -71,7 +71,7 @@ class [[nodiscard]] Result<T&> {
 };
 
 template <>
-class [[nodiscard]] Result<void> {
+class Result<void> {
  public:
   Result() = default;
   Result(Error error) : failed_(true), error_(std::move(error.message)) {}  // NOLINT: implicit by design
