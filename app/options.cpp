@@ -1,0 +1,90 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+engine::Error bad_value(const std::string& flag, const std::string& value, const char* want) {
+  return {"option " + flag + ": '" + value + "' is not " + want};
+}
+
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc{} && end == text.data() + text.size();
+}
+
+using ValueParser = std::function<std::optional<engine::Error>(Options&, const std::string& flag, const std::string& value)>;
+
+std::optional<engine::Error> text_into(std::string Options::*field, Options& o, const std::string& flag,
+                                       const std::string& value) {
+  if (value.empty()) return engine::Error{"option " + flag + " needs a file name"};
+  o.*field = value;
+  return std::nullopt;
+}
+
+const std::map<std::string, ValueParser>& value_flags() {
+  using namespace std::placeholders;
+  static const std::map<std::string, ValueParser> flags{
+      {"--frames",
+       [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
+         int n = 0;
+         if (!parse_number(v, n) || n < 0) return bad_value(flag, v, "a whole number of frames");
+         o.frames = n;
+         return std::nullopt;
+       }},
+      {"--seed",
+       [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
+         if (!parse_number(v, o.seed)) return bad_value(flag, v, "a whole number from 0 to 4294967295");
+         return std::nullopt;
+       }},
+      {"--video",
+       [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
+         if (v == "auto")
+           o.video = VideoAnswer::Auto;
+         else if (v == "never")
+           o.video = VideoAnswer::Never;
+         else
+           return bad_value(flag, v, "auto or never");
+         return std::nullopt;
+       }},
+      {"--video-delay",
+       [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
+         double seconds = 0.0;
+         if (!parse_number(v, seconds) || !std::isfinite(seconds) || seconds < 0.0)
+           return bad_value(flag, v, "a number of seconds");
+         o.video_delay = seconds;
+         return std::nullopt;
+       }},
+      {"--store", std::bind(text_into, &Options::store, _1, _2, _3)},
+      {"--log", std::bind(text_into, &Options::log, _1, _2, _3)},
+      {"--host-log", std::bind(text_into, &Options::host_log, _1, _2, _3)},
+      {"--events", std::bind(text_into, &Options::events, _1, _2, _3)},
+      {"--script", std::bind(text_into, &Options::script, _1, _2, _3)},
+  };
+  return flags;
+}
+
+}  // namespace
+
+engine::Result<Options> parse_options(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--headless") {
+      options.headless = true;
+      continue;
+    }
+    const auto it = value_flags().find(flag);
+    if (it == value_flags().end()) return engine::Error{"unknown option '" + flag + "'"};
+    if (i + 1 >= args.size()) return engine::Error{"option " + flag + " needs a value"};
+    if (auto error = it->second(options, flag, args[++i])) return *error;
+  }
+  return options;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/result.hpp"
+
+namespace app {
+
+enum class VideoAnswer { Auto, Never };
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;  // run until quit when empty
+  std::uint32_t seed = 1;
+  std::string store;  // empty: the per-user data folder
+  std::string log;    // empty: standard error
+  std::string host_log;
+  std::string events;
+  VideoAnswer video = VideoAnswer::Auto;
+  double video_delay = 1.0;
+  std::string script;
+};
+
+// Every problem is one line naming the flag or value; the caller prints it and exits with 2.
+engine::Result<Options> parse_options(const std::vector<std::string>& args);
+
+}  // namespace app

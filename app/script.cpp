@@ -1,0 +1,98 @@
+#include "app/script.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The next blank-separated word, taken off the front of `rest`.
+std::string_view take_word(std::string_view& rest) {
+  rest = trim(rest);
+  const auto end = rest.find_first_of(" \t");
+  const std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+  return word;
+}
+
+bool parse_double(std::string_view word, double& out) {
+  if (word.empty()) return false;
+  std::istringstream in{std::string(word)};
+  in >> out;
+  return in && in.peek() == std::istringstream::traits_type::eof() && std::isfinite(out);
+}
+
+bool parse_point(std::string_view& rest, ScriptCommand& c) {
+  double x = 0.0, y = 0.0;
+  if (!parse_double(take_word(rest), x) || !parse_double(take_word(rest), y)) return false;
+  c.x = static_cast<float>(x);
+  c.y = static_cast<float>(y);
+  return true;
+}
+
+// Fills `c` from the words after the time; false when the line does not fit its command.
+bool parse_command(std::string_view rest, ScriptCommand& c) {
+  const std::string_view verb = take_word(rest);
+  if (verb == "click") {
+    c.kind = ScriptCommand::Kind::Click;
+    c.name = std::string(trim(rest));  // object names may hold spaces: "Podium (20)"
+    return !c.name.empty();
+  }
+  if (verb == "down" || verb == "move") {
+    c.kind = verb == "down" ? ScriptCommand::Kind::Down : ScriptCommand::Kind::Move;
+    return parse_point(rest, c) && trim(rest).empty();
+  }
+  if (verb == "host") {
+    c.kind = ScriptCommand::Kind::Host;
+    c.name = std::string(take_word(rest));
+    c.text = std::string(trim(rest));
+    return !c.name.empty();
+  }
+  if (verb == "up" || verb == "quit") {
+    c.kind = verb == "up" ? ScriptCommand::Kind::Up : ScriptCommand::Kind::Quit;
+    return trim(rest).empty();
+  }
+  return false;
+}
+
+}  // namespace
+
+engine::Result<std::vector<ScriptCommand>> parse_script(std::string_view text, std::string_view source) {
+  std::vector<ScriptCommand> commands;
+  int line_number = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = trim(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++line_number;
+    if (line.empty() || line.front() == '#') continue;
+
+    std::string_view rest = line;
+    ScriptCommand command;
+    if (!parse_double(take_word(rest), command.at) || command.at < 0.0 || !parse_command(rest, command))
+      return engine::Error{"script " + std::string(source) + ":" + std::to_string(line_number) + ": cannot read '" +
+                           std::string(line) + "'"};
+    commands.push_back(std::move(command));
+  }
+  std::stable_sort(commands.begin(), commands.end(),
+                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.at < b.at; });
+  return commands;
+}
+
+engine::Result<std::vector<ScriptCommand>> load_script(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return engine::Error{"script " + path + ": cannot open the file"};
+  std::ostringstream text;
+  text << file.rdbuf();
+  return parse_script(text.str(), path);
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "app/options.hpp"
+
+namespace app {
+namespace {
+
+TEST(Options, ReadsEveryFlag) {
+  const auto parsed = parse_options({"--headless", "--frames", "120", "--seed", "42", "--store", "s.db", "--log",
+                                     "l.txt", "--host-log", "h.jsonl", "--events", "e.jsonl", "--video", "never",
+                                     "--video-delay", "2.5", "--script", "run.txt"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  const Options& o = parsed.value();
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.store, "s.db");
+  EXPECT_EQ(o.log, "l.txt");
+  EXPECT_EQ(o.host_log, "h.jsonl");
+  EXPECT_EQ(o.events, "e.jsonl");
+  EXPECT_EQ(o.video, VideoAnswer::Never);
+  EXPECT_DOUBLE_EQ(o.video_delay, 2.5);
+  EXPECT_EQ(o.script, "run.txt");
+}
+
+TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--frames"}, "option --frames needs a value"},
+      {{"--frames", "-3"}, "option --frames: '-3' is not a whole number of frames"},
+      {{"--frames", "12x"}, "option --frames: '12x' is not a whole number of frames"},
+      {{"--seed", "4294967296"}, "option --seed: '4294967296' is not a whole number from 0 to 4294967295"},
+      {{"--video", "sometimes"}, "option --video: 'sometimes' is not auto or never"},
+      {{"--video-delay", "nan"}, "option --video-delay: 'nan' is not a number of seconds"},
+      {{"--store", ""}, "option --store needs a file name"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parse_options(c.args);
+    ASSERT_FALSE(parsed.ok()) << c.args[0];
+    EXPECT_EQ(parsed.error(), c.error);
+  }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/script.hpp"
+
+namespace app {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(Script, ReadsEveryCommandInTimeOrder) {
+  const auto parsed = parse_script(
+      "# entry screen\n"
+      "1.5 click login_start\n"
+      "0.5 down 540 1500\n"
+      "\n"
+      "2 move 600.5 1500\n"
+      "3 up\n"
+      "4 host VideoRewardCallBack 1 extra words\n"
+      "4 click Podium (20)\n"
+      "9 quit\n",
+      "run.txt");
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  const auto& c = parsed.value();
+  ASSERT_EQ(c.size(), 7u);
+  EXPECT_EQ(c[0].kind, Kind::Down);
+  EXPECT_FLOAT_EQ(c[0].x, 540.0f);
+  EXPECT_EQ(c[1].kind, Kind::Click);
+  EXPECT_EQ(c[1].name, "login_start");
+  EXPECT_FLOAT_EQ(c[2].x, 600.5f);
+  EXPECT_EQ(c[3].kind, Kind::Up);
+  EXPECT_EQ(c[4].kind, Kind::Host);
+  EXPECT_EQ(c[4].name, "VideoRewardCallBack");
+  EXPECT_EQ(c[4].text, "1 extra words");
+  EXPECT_EQ(c[5].name, "Podium (20)") << "equal times keep file order";
+  EXPECT_EQ(c[6].kind, Kind::Quit);
+}
+
+TEST(Script, NamesTheFileAndLineOfWhatItCannotRead) {
+  const char* bad[] = {"click login_start", "-1 quit", "1 jump", "1 click", "1 down 5", "1 up now", "1 host",
+                       "x quit", "inf quit"};
+  for (const char* line : bad) {
+    const auto parsed = parse_script(std::string("0 quit\n") + line + "\n", "run.txt");
+    ASSERT_FALSE(parsed.ok()) << line;
+    EXPECT_EQ(parsed.error(), std::string("script run.txt:2: cannot read '") + line + "'");
+  }
+  EXPECT_EQ(load_script("/nonexistent/run.txt").error(), "script /nonexistent/run.txt: cannot open the file");
+}
+
+}  // namespace
+}  // namespace app
