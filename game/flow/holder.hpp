@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "game/data/player_data.hpp"
+#include "game/data/skin_data.hpp"
+
+namespace ZandrelSkyvane {
+
+// Process-wide shared state; its object survives scene loads.
+class Holder : public engine::Component {
+ public:
+  static engine::Ref<Holder> instance;
+
+  PlayerData player_data;
+  engine::Ref<SkinData> skindata;
+  std::int32_t all_ = 0;
+  std::int32_t join_game_num = 0;
+  float show_speed = 1.0f;
+  bool show = false;
+  std::vector<std::shared_ptr<const engine::AudioClip>> clips;
+
+ private:
+  std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> m_clip;
+
+ public:
+  std::array<std::int32_t, 10> upgrade_consume = {150, 500, 1250, 2000, 3200, 4500, 7200, 8000, 10000, 12500};
+  bool is_oppo = false;
+
+  // Fills the clip table, survives scene loads, loads the record from the world's store.
+  void awake() override;
+
+  // Null when the name is not in the table.
+  std::shared_ptr<const engine::AudioClip> get_audio_clip(const std::string& clip_name) const;
+  void call_vibrate(std::int32_t time);
+};
+
+}  // namespace ZandrelSkyvane
