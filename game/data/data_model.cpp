@@ -1,0 +1,99 @@
+#include "game/data/data_model.hpp"
+
+#include <optional>
+
+#include "engine/core/log.hpp"
+#include "engine/data/json_document.hpp"
+#include "engine/data/preference_store.hpp"
+#include "engine/data/record.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr std::string_view k_key_prefix = "ZandrelSkyvane";
+constexpr std::string_view k_corrupt_suffix = ".corrupt";
+constexpr std::string_view k_json_log_separator = "===";
+
+}  // namespace
+
+std::string DataModel::key() const {
+  std::string key(k_key_prefix);
+  key += type_name();
+  return key;
+}
+
+void DataModel::save() {
+  if (!store_) return;
+  engine::FieldList list;
+  fields(list);
+  if (engine::Result<> stored = store_->set(key(), list.to_json_text()); !stored)
+    engine::log_error("saving " + key() + ": " + stored.error());
+}
+
+void DataModel::clean() {
+  init_with_first_time();
+  save();
+}
+
+void DataModel::load_from_pref() {
+  const std::optional<std::string> stored = store_ ? store_->get(key()) : std::nullopt;
+  if (stored && !stored->empty()) {
+    engine::FieldList list;
+    fields(list);
+    const engine::Result<> loaded = list.overwrite_from_json(*stored);
+    if (loaded) return;
+    // Keep the unreadable text where a person can still recover it, then start afresh.
+    std::string aside = key();
+    aside += k_corrupt_suffix;
+    for (int n = 1; store_->has(aside) && store_->get(aside) != stored; ++n)
+      aside = key() + std::string(k_corrupt_suffix) + "-" + std::to_string(n);
+    const engine::Result<> kept = store_->set(aside, *stored);
+    engine::log_error("stored " + key() + " is unreadable (" + loaded.error() + "); " +
+                      (kept ? "kept it as " + aside : "could not keep it: " + kept.error()) +
+                      " and started from the first-time values");
+  }
+  init_with_first_time();
+  save();
+}
+
+bool DataModel::overwrite_from(std::string_view text) {
+  engine::FieldList list;
+  fields(list);
+  if (engine::Result<> loaded = list.overwrite_from_json(text); !loaded) {
+    engine::log_error("loading " + key() + " from JSON: " + loaded.error());
+    return false;
+  }
+  save();
+  return true;
+}
+
+void DataModel::load_from_json(const std::string& json_data) { overwrite_from(json_data); }
+
+void DataModel::load_from_json(const std::string& json_data, const std::string& key) {
+  load_from_json(json_data, std::vector<std::string>{key});
+}
+
+void DataModel::load_from_json(const std::string& json_data, const std::vector<std::string>& keys) {
+  if (keys.empty()) {
+    engine::log_error("loading " + key() + " from JSON: no key given");
+    return;
+  }
+  std::string current = json_data;
+  for (const std::string& name : keys) {
+    engine::Result<engine::JsonDocument> doc = engine::JsonDocument::parse(current);
+    if (!doc) {
+      engine::log_error("loading " + key() + " from JSON: " + doc.error());
+      return;
+    }
+    engine::Result<engine::JsonDocument> member = doc->member(name);
+    if (!member) {
+      engine::log_error("loading " + key() + " from JSON: " + member.error());
+      return;
+    }
+    current = member->dump();
+  }
+  engine::log_debug(keys.back() + std::string(k_json_log_separator) + current);
+  overwrite_from(current);
+}
+
+}  // namespace ZandrelSkyvane

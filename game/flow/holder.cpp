@@ -1,0 +1,45 @@
+#include "game/flow/holder.hpp"
+
+#include <array>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/data/preference_store.hpp"
+#include "engine/host/host.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr std::string_view k_vibrate_method = "vibrate";
+
+}  // namespace
+
+engine::Ref<Holder> Holder::instance;
+
+void Holder::awake() {
+  instance = this;
+  for (const auto& clip : clips) {
+    if (!clip) continue;
+    if (!m_clip.emplace(clip->name(), clip).second)
+      engine::log_error("holder: sound clip \"" + clip->name() + "\" is listed twice; the first one is kept");
+  }
+  world().dont_destroy_on_load(game_object());
+  player_data.set_store(world().services().find<engine::PreferenceStore>());
+  if (!player_data.store()) engine::log_error("holder: no preference store; the player record is not saved");
+  player_data.load_from_pref();
+}
+
+std::shared_ptr<const engine::AudioClip> Holder::get_audio_clip(const std::string& clip_name) const {
+  const auto it = m_clip.find(clip_name);
+  return it == m_clip.end() ? nullptr : it->second;
+}
+
+void Holder::call_vibrate(std::int32_t time) {
+  engine::Host* host = world().services().find<engine::Host>();
+  if (!host) return;
+  const std::array<std::int32_t, 1> args = {time};
+  host->call(k_vibrate_method, args);
+}
+
+}  // namespace ZandrelSkyvane
