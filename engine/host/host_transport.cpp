@@ -1,0 +1,56 @@
+#include "engine/host/host_transport.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+struct HostMessages::Queue {
+  struct Message {
+    std::string object;
+    std::string method;
+    std::string argument;
+  };
+  explicit Queue(World& w) : world(w) {}
+
+  void deliver() {
+    // Taken out first: whatever the handlers post belongs to the next frame.
+    std::vector<Message> now = std::exchange(messages, {});
+    for (const Message& m : now) {
+      GameObject* target = nullptr;
+      world.each_root([&](GameObject& root) {
+        if (!target && root.name() == m.object) target = &root;
+      });
+      if (!target) {
+        log_debug("host message \"" + m.method + "\" for unknown object \"" + m.object + "\"");
+        continue;
+      }
+      // An unknown method is reported by the world's unhandled-message line.
+      target->send(m.method, m.argument);
+    }
+  }
+
+  World& world;
+  std::vector<Message> messages;
+};
+
+HostMessages::HostMessages(World& world) : queue_(std::make_shared<Queue>(world)) {
+  // The hook outlives this service if the service is replaced; it then does nothing.
+  world.add_frame_start_hook([weak = std::weak_ptr<Queue>(queue_)] {
+    if (const auto queue = weak.lock()) queue->deliver();
+  });
+}
+
+HostMessages::~HostMessages() = default;
+
+void HostMessages::post(std::string object, std::string method, std::string argument) {
+  queue_->messages.push_back({std::move(object), std::move(method), std::move(argument)});
+}
+
+std::size_t HostMessages::pending() const { return queue_->messages.size(); }
+
+}  // namespace engine

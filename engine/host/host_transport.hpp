@@ -1,0 +1,30 @@
+#pragma once
+// Messages from the host to scene objects. They may be posted at any time; each is delivered at
+// the start of the next frame, in posting order, to the root object of that name in any loaded
+// scene (active or not) through GameObject::send. Messages posted while delivering wait for the
+// frame after.
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class World;
+
+class HostMessages {
+ public:
+  // Registers the frame-start delivery with the world.
+  explicit HostMessages(World& world);
+  ~HostMessages();
+  HostMessages(const HostMessages&) = delete;
+  HostMessages& operator=(const HostMessages&) = delete;
+
+  void post(std::string object, std::string method, std::string argument);
+  std::size_t pending() const;
+
+ private:
+  struct Queue;
+  std::shared_ptr<Queue> queue_;
+};
+
+}  // namespace engine
