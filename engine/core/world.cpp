@@ -339,6 +339,14 @@ void World::dont_destroy_on_load(GameObject& object) {
   persistent_->roots_.push_back(&root);
 }
 
+void World::move_to_active_scene(GameObject& object) {
+  object.transform().set_parent(nullptr);
+  if (object.scene_ == active_.get()) return;
+  object.transform().detach_from_parent();
+  object.scene_ = active_.get();
+  active_->roots_.push_back(&object);
+}
+
 void World::register_scene(std::string name, SceneBuilder build) { scene_builders_[std::move(name)] = std::move(build); }
 
 bool World::load_scene(std::string_view name) {

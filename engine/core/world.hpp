@@ -47,6 +47,8 @@ class World {
   void destroy_immediate(GameObject& object);
   void destroy_immediate(Component& component);
   void dont_destroy_on_load(GameObject& object);
+  // Makes the object a root of the active scene, keeping its world pose.
+  void move_to_active_scene(GameObject& object);
 
   void register_scene(std::string name, SceneBuilder build);
   // Replaces the active scene at the end of this frame; false for an unknown name.

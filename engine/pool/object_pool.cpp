@@ -12,7 +12,6 @@ namespace {
 constexpr const char* k_container_name = "ObjectPool";
 // Moving a stored object onto this active-scene root and off again makes it a root of the
 // active scene instead of the persistent one the container lives in.
-constexpr const char* k_anchor_name = "ObjectPool scene anchor";
 constexpr std::size_t k_first_sweep = 256;
 
 // The pool's stored name and the kind, or nulls.
@@ -58,8 +57,7 @@ Result<GameObject&> ObjectPool::take(std::string_view pool_name, std::string_vie
     if (parent) {
       t.set_parent(parent, false);
     } else {
-      t.set_parent(&scene_anchor(), true);
-      t.set_parent(nullptr, true);
+      world_.move_to_active_scene(*object);
     }
     members_.find(key(*object))->second.free = false;
     object->set_active(true);
@@ -133,17 +131,6 @@ GameObject& ObjectPool::ensure_container() {
   world_.dont_destroy_on_load(c);
   container_ = c;
   return c;
-}
-
-Transform& ObjectPool::scene_anchor() {
-  GameObject* anchor = anchor_.get();
-  // Scene loads destroy it with the rest of the old scene.
-  if (!anchor || anchor->destroy_pending()) {
-    anchor = &world_.create_object(k_anchor_name);
-    anchor->set_active(false);
-    anchor_ = anchor;
-  }
-  return anchor->transform();
 }
 
 void ObjectPool::forget_dead_members() {

@@ -59,7 +59,6 @@ class ObjectPool {
 
   static std::uint64_t key(const GameObject& object);
   GameObject& ensure_container();
-  Transform& scene_anchor();
   GameObject* reuse(Kind& kind);
   void forget_dead_members();
 
@@ -68,7 +67,6 @@ class ObjectPool {
   std::unordered_map<std::uint64_t, Member> members_;
   std::size_t sweep_at_;
   Ref<GameObject> container_;
-  Ref<GameObject> anchor_;
 };
 
 }  // namespace engine
