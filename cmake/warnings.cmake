@@ -2,8 +2,9 @@
 function(skyvane_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # GCC 12 reports false -Wrestrict hits inside std::string at -O3 (GCC bug 105329).
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    # GCC 12 reports false hits inside std::string and std::vector at -O3
+    # (GCC bugs 105329 and 106199).
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
   endif()
   if(SKYVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
