@@ -1,0 +1,93 @@
+#include "game/flow/game_controller.hpp"
+
+#include <charconv>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/resources/resources.hpp"
+#include "game/flow/holder.hpp"
+#include "game/host/korvat_ads_manager.hpp"
+#include "game/host/td_scenes.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr const char* k_map_path_prefix = "Skyvane/Prefabs/map/map_";
+constexpr const char* k_map_event_prefix = "Map_";
+constexpr const char* k_map_event_key = "进入";
+constexpr const char* k_map_event_value = "1";
+constexpr int k_banner_at_start = 0;
+
+void report_map_entry(std::int32_t realy_level) {
+  TdScenes::event_custom(k_map_event_prefix + std::to_string(realy_level), k_map_event_key, k_map_event_value);
+}
+
+}  // namespace
+
+engine::Ref<GameController> GameController::instance;
+
+void GameController::awake() { instance = this; }
+
+void GameController::start() {
+  KorvatAdsManager::ShowBanner(k_banner_at_start);
+  init_map(false);
+}
+
+void GameController::init_map(bool /*sho*/) {
+  enemy_residual_value = 0;
+  magnification = 0.0f;
+  Holder* holder = Holder::instance.get();
+  if (!holder) {
+    engine::log_error("GameController: no Holder; cannot load a map");
+    return;
+  }
+  const std::int32_t n = holder->player_data.realy_level;
+  engine::GameObject* map = instantiate_map(k_map_path_prefix + std::to_string(n));
+  if (!map) return;
+  report_map_entry(n);
+  replace_map(*map);
+}
+
+void GameController::reload_map(const std::string& name) {
+  std::int32_t a = 0;
+  const char* end = name.data() + name.size();
+  const auto [stop, error] = std::from_chars(name.data(), end, a);
+  if (name.empty() || error != std::errc{} || stop != end) return;
+  Holder* holder = Holder::instance.get();
+  if (!holder || a > holder->all_) return;
+  engine::GameObject* map = instantiate_map(k_map_path_prefix + name);
+  if (!map) return;
+  report_map_entry(holder->player_data.realy_level);
+  replace_map(*map);
+}
+
+void GameController::get_enemy_residual_value(std::int32_t value) { enemy_residual_value += value; }
+
+void GameController::update_magnification(float _magnification) { magnification = _magnification; }
+
+void GameController::clean_arrow() {
+  if (map_helper) map_helper->clean_arrow();
+}
+
+engine::GameObject* GameController::instantiate_map(const std::string& path) {
+  engine::Resources* resources = world().services().find<engine::Resources>();
+  if (!resources) {
+    engine::log_error("GameController: no Resources service; cannot load " + path);
+    return nullptr;
+  }
+  engine::Result<engine::GameObject&> map = resources->instantiate(path);
+  if (!map) {
+    engine::log_error("GameController: " + map.error());
+    return nullptr;
+  }
+  return &*map;
+}
+
+void GameController::replace_map(engine::GameObject& map) {
+  // The old map goes at the end of the frame, so both exist until then.
+  if (map_helper) map_helper->destroy_self();
+  map_helper = map.get_component<MapHelper>();
+}
+
+}  // namespace ZandrelSkyvane

@@ -1,0 +1,30 @@
+#include "game/flow/login_controller.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "game/flow/game_scene.hpp"
+#include "game/flow/holder.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr const char* k_click_clip = "click";
+
+}  // namespace
+
+void LoginController::start() { audio_player = game_object().get_component<engine::AudioSource>(); }
+
+void LoginController::on_click_start() {
+  play_sound(k_click_clip);
+  world().load_scene(k_game_scene_name);
+}
+
+void LoginController::play_sound(const std::string& name) {
+  Holder* holder = Holder::instance.get();
+  if (!holder || !holder->player_data.sound_state) return;
+  auto clip = holder->get_audio_clip(name);
+  if (clip && audio_player) audio_player->play_one_shot(clip);
+}
+
+}  // namespace ZandrelSkyvane
