@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace ZandrelSkyvane {
+
+inline constexpr const char* k_game_scene_name = "SkyvaneGame";
+
+void build_game_scene(engine::World& world);
+
+}  // namespace ZandrelSkyvane

@@ -1,0 +1,36 @@
+#include "game/flow/register_game.hpp"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/resources/resources.hpp"
+#include "game/flow/entry_scene.hpp"
+#include "game/flow/game_config.hpp"
+#include "game/flow/game_scene.hpp"
+#include "game/swarm/arrow_pool.hpp"
+#include "game/track/map_template.hpp"
+
+namespace ZandrelSkyvane {
+
+engine::Result<> register_game(engine::World& world, const GameConfig& config) {
+  engine::Resources* resources = world.services().find<engine::Resources>();
+  if (!resources) return engine::Error{"register_game: the world has no Resources service"};
+
+  std::vector<std::shared_ptr<const engine::AudioClip>> clips;
+  for (std::size_t i = 0; i < config.clips.size(); ++i) {
+    auto clip = resources->sound(config.clips[i]);
+    if (!clip) return engine::Error{"clips[" + std::to_string(i) + "] \"" + config.clips[i] + "\": " + clip.error()};
+    clips.push_back(*clip);
+  }
+  if (engine::Result<> pool = register_arrow_pool(world); !pool) return pool;
+
+  register_map_templates(*resources, config.all_, config.map);
+  world.register_scene(k_entry_scene_name,
+                       [config, clips](engine::World& w) { build_entry_scene(w, config, clips); });
+  world.register_scene(k_game_scene_name, build_game_scene);
+  world.load_scene(k_entry_scene_name);
+  return engine::Result<>::success();
+}
+
+}  // namespace ZandrelSkyvane

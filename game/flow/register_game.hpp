@@ -1,0 +1,20 @@
+#pragma once
+// The one entry point the app and the tests share. The world must already hold the Resources
+// and ObjectPool services (a PreferenceStore and a Host for a real run). Registers the arrow
+// pool, the map templates and both scenes, then asks for the entry scene, which appears at the
+// end of the next frame.
+#include "engine/core/result.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace ZandrelSkyvane {
+
+struct GameConfig;
+
+// Fails, naming the config field or asset, when a listed sound cannot be loaded or a needed
+// service is missing.
+engine::Result<> register_game(engine::World& world, const GameConfig& config);
+
+}  // namespace ZandrelSkyvane
