@@ -41,9 +41,10 @@ bool GameObject::send(std::string_view message, const std::string& argument) { r
 
 bool GameObject::deliver(std::string_view message, const std::string* argument) {
   bool handled = false;
-  // Index loop: a handler may add or remove components.
-  for (std::size_t i = 0; i < components_.size(); ++i) handled |= components_[i]->receive(message, argument);
-  if (!handled) world_.report_unhandled_message(message, *this);
+  // Index loop: a handler may add or remove components, or destroy this object.
+  Ref<GameObject> self(*this);
+  for (std::size_t i = 0; self && i < components_.size(); ++i) handled |= components_[i]->receive(message, argument);
+  if (!handled && self) world_.report_unhandled_message(message, *this);
   return handled;
 }
 

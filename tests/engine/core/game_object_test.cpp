@@ -174,6 +174,21 @@ TEST(GameObject, MessagesReachExposedHandlersAndUnknownOnesAreReportedOnce) {
   EXPECT_EQ(lines, (std::vector<std::string>{"no receiver for message \"nope\" on \"KorvatAdsManager\""}));
 }
 
+TEST(GameObject, AMessageHandlerMayDestroyItsOwnObject) {
+  struct SelfDestructs : Component {
+    SelfDestructs() {
+      expose("on_layer_out_stage", [this] { world().destroy_immediate(game_object()); });
+    }
+  };
+  World world;
+  GameObject& object = world.create_object("layer");
+  object.add_component<SelfDestructs>();
+  object.add_component<SelfDestructs>();
+  Ref<GameObject> handle(object);
+  EXPECT_TRUE(object.send("on_layer_out_stage"));
+  EXPECT_FALSE(handle);
+}
+
 TEST(Scene, LoadReplacesTheSceneAtFrameEndAndKeepsPersistentObjects) {
   World world;
   world.register_scene("SkyvaneGame", [](World& w) { w.create_object("GameController"); });
