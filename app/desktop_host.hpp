@@ -1,0 +1,43 @@
+#pragma once
+// The host activity on a desktop: every call becomes one JSON line in the host log, a rewarded
+// video is "watched" after a delay of the world's real time (or never), and "OutGame" asks the
+// app to quit. The reward goes out through the world's engine::HostMessages.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/options.hpp"
+#include "engine/core/result.hpp"
+#include "engine/host/host.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class DesktopHost final : public engine::Host {
+ public:
+  struct Settings {
+    std::string log_path;  // empty: calls are not written anywhere
+    VideoAnswer video = VideoAnswer::Auto;
+    double video_delay = 1.0;  // seconds of real time
+    std::function<void()> quit;
+  };
+
+  // Fails when the host log cannot be opened; an existing log is replaced.
+  static engine::Result<std::unique_ptr<DesktopHost>> create(engine::World& world, Settings settings);
+  ~DesktopHost() override;
+
+  void call(std::string_view method, std::span<const std::int32_t> args) override;
+
+ private:
+  struct State;
+  explicit DesktopHost(std::shared_ptr<State> state);
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace app
