@@ -13,7 +13,7 @@ constexpr const char* k_click_clip = "click";
 
 }  // namespace
 
-void LoginController::start() { audio_player = game_object().get_component<engine::AudioSource>(); }
+void LoginController::awake() { audio_player = game_object().get_component<engine::AudioSource>(); }
 
 void LoginController::on_click_start() {
   play_sound(k_click_clip);

@@ -13,7 +13,8 @@ namespace ZandrelSkyvane {
 // The entry screen: its start button opens the game scene.
 class LoginController : public engine::Component {
  public:
-  void start() override;
+  // Awake, not start: a tap can arrive in the frame start before the first start callbacks.
+  void awake() override;
 
   void on_click_start();
   // Plays only while the sound switch is on and the holder knows the clip.
