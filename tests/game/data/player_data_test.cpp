@@ -1,0 +1,203 @@
+#include "game/data/player_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "game/data/skin_data.hpp"
+#include "game/flow/holder.hpp"
+#include "tests/game/flow/game_test_world.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr const char* k_key = "ZandrelSkyvaneZandrelSkyvane.PlayerData";
+constexpr const char* k_two_skins_first_time =
+    R"({"music_state":true,"sound_state":true,"vibrate_state":true,"default_model_level":0,"realy_level":0,)"
+    R"("arrow_increase":1,"coin_increase":1,"coin":150,"choice_arrow":0,"remove":false,)"
+    R"("skins":[{"unlock_type":"video","unlock":true,"unlock_need":0},{"unlock_type":"video","unlock":false,"unlock_need":2}]})";
+
+const std::vector<skinMessage> k_two_skins = {{"video", true, 0}, {"video", false, 2}};
+
+class PlayerDataTest : public GameTestWorld {
+ protected:
+  // The holder loads the record as it wakes; `before_load` plays the values the record held
+  // before its first load.
+  PlayerData& start_holder(std::vector<skinMessage> table = k_two_skins,
+                           std::function<void(PlayerData&)> before_load = nullptr) {
+    Holder* made = nullptr;
+    world_.instantiate([&](engine::World& w) -> engine::GameObject& {
+      engine::GameObject& object = w.create_object("Holder");
+      auto& skins = object.add_component<SkinData>();
+      skins.skins = table;
+      made = &object.add_component<Holder>();
+      made->skindata = skins;
+      if (before_load) before_load(made->player_data);
+      return object;
+    });
+    return made->player_data;
+  }
+  void put(const std::string& text) { ASSERT_TRUE(store_->set(k_key, text)); }
+};
+
+TEST_F(PlayerDataTest, KeyIsThePrefixFollowedByTheFullTypeName) {
+  EXPECT_EQ(PlayerData{}.key(), k_key);
+}
+
+TEST_F(PlayerDataTest, FirstStartStoresTheFirstTimeRecordAtOnce) {
+  for (const char* stored_before : {"<missing>", ""}) {
+    SCOPED_TRACE(stored_before);
+    if (std::string(stored_before) != "<missing>") put(stored_before);
+    PlayerData& data = start_holder(k_two_skins, [](PlayerData& d) {
+      d.coin = 7;
+      d.sound_state = false;
+      d.remove = true;
+    });
+    EXPECT_EQ(stored(k_key), k_two_skins_first_time);
+    EXPECT_EQ(data.coin, 150);
+    EXPECT_TRUE(data.sound_state);
+    EXPECT_FALSE(data.remove);
+    EXPECT_EQ(data.skins, k_two_skins);
+    EXPECT_TRUE(errors_.empty());
+    ASSERT_TRUE(store_->remove(k_key));
+  }
+}
+
+TEST_F(PlayerDataTest, StoredRecordMissingMembersKeepsTheirPreLoadValues) {
+  put(R"({"coin":42,"realy_level":7,"skins":[{"unlock_type":"video","unlock":true,"unlock_need":0}]})");
+  PlayerData& data = start_holder(k_two_skins, [](PlayerData& d) {
+    d.remove = true;
+    d.arrow_increase = 9;
+  });
+  EXPECT_EQ(data.coin, 42);
+  EXPECT_EQ(data.realy_level, 7);
+  EXPECT_TRUE(data.remove);
+  EXPECT_EQ(data.arrow_increase, 9);
+  EXPECT_EQ(data.coin_increase, 1);
+}
+
+TEST_F(PlayerDataTest, LoadingDoesNotWriteBack) {
+  const std::string text = R"({"coin":42,"remove":true})";
+  put(text);
+  start_holder();
+  EXPECT_EQ(stored(k_key), text);
+}
+
+TEST_F(PlayerDataTest, StoredSkinListWinsOverALongerTable) {
+  put(R"({"skins":[{"unlock_type":"video","unlock":true,"unlock_need":0}]})");
+  std::vector<skinMessage> table = k_two_skins;
+  table.push_back({"video", false, 4});
+  PlayerData& data = start_holder(table);
+  EXPECT_EQ(data.skins, (std::vector<skinMessage>{{"video", true, 0}}));
+}
+
+TEST_F(PlayerDataTest, SaveWritesTheWholeRecord) {
+  PlayerData& data = start_holder();
+  data.coin = 1234;
+  data.skins[1].unlock = true;
+  data.save();
+  std::string expected = k_two_skins_first_time;
+  expected.replace(expected.find("\"coin\":150"), 10, "\"coin\":1234");
+  expected.replace(expected.find("\"unlock\":false"), 14, "\"unlock\":true");
+  EXPECT_EQ(stored(k_key), expected);
+}
+
+TEST_F(PlayerDataTest, CleanRestoresTheFirstTimeValuesAndTheTable) {
+  PlayerData& data = start_holder();
+  data.coin = 5;
+  data.skins[1].unlock = true;
+  data.save();
+  data.clean();
+  EXPECT_EQ(data.skins, k_two_skins);
+  EXPECT_EQ(stored(k_key), k_two_skins_first_time);
+}
+
+TEST_F(PlayerDataTest, UnreadableStoredRecordIsKeptAsideAndPlayStartsAfresh) {
+  const std::string corrupt_key = std::string(k_key) + ".corrupt";
+  const char* cases[] = {
+      "{\"coin\":12",                // cut off
+      "[1,2,3]",                     // not an object
+      R"({"coin":"lots"})",          // a member of the wrong type
+      R"({"skins":[{"unlock":1}]})",  // nested member of the wrong type
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    errors_.clear();
+    put(text);
+    ASSERT_TRUE(store_->remove(corrupt_key));
+    PlayerData& data = start_holder();
+    EXPECT_EQ(stored(corrupt_key), text);
+    EXPECT_EQ(stored(k_key), k_two_skins_first_time);
+    EXPECT_EQ(data.coin, 150);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(corrupt_key), std::string::npos) << errors_[0];
+  }
+}
+
+TEST_F(PlayerDataTest, ASecondCorruptRecordDoesNotOverwriteTheFirstOneKept) {
+  const std::string corrupt_key = std::string(k_key) + ".corrupt";
+  ASSERT_TRUE(store_->set(corrupt_key, "first"));
+  put("second");
+  start_holder();
+  EXPECT_EQ(stored(corrupt_key), "first");
+  EXPECT_EQ(stored(corrupt_key + "-1"), "second");
+}
+
+TEST_F(PlayerDataTest, LoadFromJsonOverwritesAndSaves) {
+  PlayerData& data = start_holder();
+  debug_.clear();
+  data.load_from_json(R"({"coin":500,"unknown":1})");
+  EXPECT_EQ(data.coin, 500);
+  EXPECT_NE(stored(k_key).find("\"coin\":500"), std::string::npos);
+  EXPECT_TRUE(debug_.empty());
+}
+
+TEST_F(PlayerDataTest, LoadFromJsonByKeysLogsTheMemberAndStoresIt) {
+  struct Case {
+    const char* name;
+    std::function<void(PlayerData&)> load;
+    std::string log_line;
+    std::int32_t coin;
+  };
+  const std::string document = R"({"save":{"player":{"coin":77,"remove":true}},"other":1})";
+  const Case cases[] = {
+      {"one key", [&](PlayerData& d) { d.load_from_json(R"({"player":{"coin":66}})", std::string("player")); },
+       R"(player==={"coin":66})", 66},
+      {"key list", [&](PlayerData& d) { d.load_from_json(document, std::vector<std::string>{"save", "player"}); },
+       R"(player==={"coin":77,"remove":true})", 77},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(store_->remove(k_key));
+    PlayerData& data = start_holder();
+    debug_.clear();
+    c.load(data);
+    EXPECT_EQ(debug_, std::vector<std::string>{c.log_line});
+    EXPECT_EQ(data.coin, c.coin);
+    EXPECT_NE(stored(k_key).find("\"coin\":" + std::to_string(c.coin)), std::string::npos);
+  }
+}
+
+TEST_F(PlayerDataTest, LoadFromJsonThatCannotBeReadChangesAndStoresNothing) {
+  PlayerData& data = start_holder();
+  const std::string before = stored(k_key);
+  const std::function<void()> loads[] = {
+      [&] { data.load_from_json("{\"coin\":"); },
+      [&] { data.load_from_json(R"({"coin":"many"})"); },
+      [&] { data.load_from_json(R"({"a":{"coin":3}})", std::string("b")); },
+      [&] { data.load_from_json(R"({"a":[1]})", std::vector<std::string>{"a", "coin"}); },
+      [&] { data.load_from_json(R"({"a":1})", std::vector<std::string>{}); },
+  };
+  for (const auto& load : loads) {
+    errors_.clear();
+    load();
+    EXPECT_EQ(errors_.size(), 1u);
+  }
+  EXPECT_EQ(data.coin, 150);
+  EXPECT_EQ(stored(k_key), before);
+}
+
+}  // namespace
+}  // namespace ZandrelSkyvane

@@ -1,0 +1,110 @@
+#pragma once
+// A world wired the way the app wires it: its own store file, the shipped assets, and recording
+// host, audio and analytics. Log lines are captured, not printed.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/recording_audio_backend.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/data/preference_store.hpp"
+#include "engine/host/recording_host.hpp"
+#include "engine/pool/object_pool.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/flow/game_config.hpp"
+#include "game/flow/game_scene.hpp"
+#include "game/flow/register_game.hpp"
+#include "game/host/current_world.hpp"
+#include "game/host/korvat_ads_manager.hpp"
+#include "game/host/recording_analytics.hpp"
+
+namespace ZandrelSkyvane {
+
+inline std::filesystem::path shipped_assets() {
+  return (std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal();
+}
+
+inline GameConfig shipped_config() {
+  engine::Result<GameConfig> config = load_game_config(shipped_assets() / "config/game.json");
+  EXPECT_TRUE(config) << config.error();
+  return config ? *config : GameConfig{};
+}
+
+// Goes last, so the store file closes before its folder is removed.
+struct TempFolder {
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "skyvane-game-XXXXXX").string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    path = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+class GameTestWorld : public ::testing::Test {
+ protected:
+  GameTestWorld() {
+    KorvatAdsManager::reset();
+    engine::set_log_sink([this](engine::LogLevel level, std::string_view line) {
+      (level == engine::LogLevel::Error ? errors_ : debug_).emplace_back(line);
+    });
+    auto opened = engine::PreferenceStore::open(folder_.path / "prefs.db");
+    EXPECT_TRUE(opened) << opened.error();
+    if (opened) store_ = &world_.services().add(std::move(*opened));
+  }
+  ~GameTestWorld() override {
+    engine::set_log_sink(nullptr);
+    KorvatAdsManager::reset();
+  }
+
+  // The entry scene is up after this.
+  void start_app(const GameConfig& config = shipped_config()) {
+    const engine::Result<> registered = register_game(world_, config);
+    ASSERT_TRUE(registered) << registered.error();
+    world_.step(1);
+  }
+  // The game scene has had its first frame: the first map is loaded.
+  void enter_game() {
+    start_app();
+    ASSERT_TRUE(world_.load_scene(k_game_scene_name));
+    world_.step(2);
+  }
+
+  std::string stored(std::string_view key) const { return store_->get(key).value_or("<missing>"); }
+
+  std::vector<std::string> custom_events() const {
+    std::vector<std::string> out;
+    for (const AnalyticsEvent& e : analytics_.events())
+      if (e.kind == "custom")
+        for (const auto& [key, value] : e.map) out.push_back(e.args[0] + " " + key + "=" + value);
+    return out;
+  }
+
+  TempFolder folder_;
+  std::vector<std::string> debug_;
+  std::vector<std::string> errors_;
+  engine::World world_;
+  engine::PreferenceStore* store_ = nullptr;
+  engine::Resources& resources_ = world_.services().emplace<engine::Resources>(world_, shipped_assets().string());
+  engine::ObjectPool& pool_ = world_.services().emplace<engine::ObjectPool>(world_);
+  engine::RecordingHost& host_ =
+      static_cast<engine::RecordingHost&>(world_.services().add<engine::Host>(std::make_unique<engine::RecordingHost>()));
+  engine::RecordingAudioBackend& audio_ = static_cast<engine::RecordingAudioBackend&>(
+      world_.services().add<engine::AudioBackend>(std::make_unique<engine::RecordingAudioBackend>(&world_.time())));
+  RecordingAnalytics& analytics_ =
+      static_cast<RecordingAnalytics&>(world_.services().add<Analytics>(std::make_unique<RecordingAnalytics>()));
+  engine::UiSystem& ui_ = world_.services().emplace<engine::UiSystem>(world_);
+  CurrentWorld current_{world_};
+};
+
+}  // namespace ZandrelSkyvane
