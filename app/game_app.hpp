@@ -1,0 +1,32 @@
+#pragma once
+// The game process: options in, services wired, the entry scene loaded, frames run.
+#include <filesystem>
+#include <memory>
+
+#include "app/options.hpp"
+#include "engine/core/result.hpp"
+
+namespace app {
+
+class GameApp {
+ public:
+  // Fails with one line (a file that cannot be opened, a broken config or script) before anything runs.
+  static engine::Result<std::unique_ptr<GameApp>> create(const Options& options,
+                                                         const std::filesystem::path& assets);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Runs frames until something quits or the frame limit is reached; the process exit status.
+  int run();
+
+ private:
+  struct Parts;
+  explicit GameApp(const Options& options);
+  std::unique_ptr<Parts> parts_;
+};
+
+// The preference store a run uses when none is given: the per-user data folder.
+std::filesystem::path default_store_path();
+
+}  // namespace app
