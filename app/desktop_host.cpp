@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.hpp"
-#include "engine/host/host_transport.hpp"
+#include "engine/host/host_messages.hpp"
 
 namespace app {
 namespace {

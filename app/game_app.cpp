@@ -9,7 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/data/preference_store.hpp"
-#include "engine/host/host_transport.hpp"
+#include "engine/host/host_messages.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/ui_system.hpp"

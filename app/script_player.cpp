@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/host/host_transport.hpp"
+#include "engine/host/host_messages.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_system.hpp"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
-#include "engine/resources/result.hpp"
+#include "engine/core/result.hpp"
 
 namespace engine {
 

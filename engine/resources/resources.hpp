@@ -11,7 +11,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/world.hpp"
-#include "engine/resources/result.hpp"
+#include "engine/core/result.hpp"
 #include "engine/resources/sprite.hpp"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/resources/result.hpp"
+#include "engine/core/result.hpp"
 #include "engine/resources/sprite.hpp"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/audio/audio_clip.hpp"
-#include "engine/resources/result.hpp"
+#include "engine/core/result.hpp"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/host/host_transport.hpp"
+#include "engine/host/host_messages.hpp"
 #include "game/host/current_world.hpp"
 #include "game/host/korvat_ads_manager.hpp"
 

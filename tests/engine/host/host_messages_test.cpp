@@ -1,4 +1,4 @@
-#include "engine/host/host_transport.hpp"
+#include "engine/host/host_messages.hpp"
 
 #include <gtest/gtest.h>
 
