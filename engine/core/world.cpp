@@ -64,11 +64,16 @@ void World::begin_batch() {
 
 void World::end_batch() {
   if (--batch_depth_ > 0) return;
-  auto objects = std::exchange(batch_objects_, {});
-  auto components = std::exchange(batch_components_, {});
+  // Taken out, not borrowed: an awake below may open a batch of its own. The storage goes back
+  // afterwards, so instantiating thousands of arrows does not allocate these lists each time.
+  auto objects = std::move(batch_objects_);
+  auto components = std::move(batch_components_);
+  auto order = std::move(batch_order_);
+  batch_objects_.clear();
+  batch_components_.clear();
+  batch_order_.clear();
   const std::uint64_t serial = batch_serial_;
   // Tree order: walk down from each built object whose parent was not built with it.
-  std::vector<Ref<GameObject>> order;
   auto walk = [&](auto&& self, GameObject& o) -> void {
     order.push_back(o);
     for (Transform* c : o.transform().children())
@@ -88,6 +93,14 @@ void World::end_batch() {
   // Components the batch added to objects built before it.
   for (const Ref<Component>& ref : components)
     if (Component* c = ref.get(); c && c->owner_->active_in_hierarchy()) activate_component(*c);
+
+  auto give_back = [](auto& scratch, auto& member) {
+    scratch.clear();
+    if (member.empty()) member.swap(scratch);
+  };
+  give_back(objects, batch_objects_);
+  give_back(components, batch_components_);
+  give_back(order, batch_order_);
 }
 
 void World::component_attached(Component& c) {

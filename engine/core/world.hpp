@@ -129,6 +129,7 @@ class World {
   std::uint64_t batch_serial_ = 0;
   std::vector<Ref<GameObject>> batch_objects_;
   std::vector<Ref<Component>> batch_components_;
+  std::vector<Ref<GameObject>> batch_order_;  // scratch for end_batch
   double fixed_accumulator_ = 0.0;
   std::vector<std::function<void()>> frame_start_hooks_;
   std::function<void()> render_hook_;
