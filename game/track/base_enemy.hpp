@@ -26,7 +26,8 @@ class BaseEnemy : public engine::Component {
   engine::Ref<engine::Animator> player;
   std::vector<engine::Ref<engine::Transform>> arrow_location;
 
-  bool on_podium() const { return static_cast<bool>(podium); }
+  // The podium it stands on is alive.
+  bool on_podium() const;
 
   void awake() override;
 

@@ -1,0 +1,142 @@
+#include "game/track/enemy_builder.hpp"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "engine/anim/animation_clip.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "game/track/enemy_collision_helper.hpp"
+#include "game/track/enemy_kinds.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr const char* k_enemy_tag = "Enemy";
+constexpr const char* k_model_name = "model";
+constexpr const char* k_die_effect_name = "DieEffect";
+constexpr const char* k_arrow_location_prefix = "ArrowLocation (";
+constexpr const char* k_die_state = "Die";
+// The model falls on its back, away from the swarm that comes from -z.
+constexpr float k_die_pitch = 90.0f;
+// Turns a point so that an arrow pitched 90 degrees on it points into the body (+z).
+const engine::Vec3 k_arrow_location_euler{-90.0f, 0.0f, 0.0f};
+const engine::Vec3 k_die_effect_position{0.0f, 1.0f, 0.0f};
+constexpr engine::FloatRange k_die_speed{2.0f, 4.0f};
+constexpr engine::FloatRange k_die_lifetime{0.4f, 0.8f};
+constexpr engine::FloatRange k_die_size{0.15f, 0.3f};
+constexpr float k_die_effect_duration = 0.8f;
+const engine::Vec3 k_die_gravity{0.0f, -6.0f, 0.0f};
+const engine::Vec4 k_die_colour{0.9f, 0.2f, 0.15f, 1.0f};
+
+struct KindEntry {
+  EnemyKind kind;
+  std::string_view name;
+  std::string_view short_name;
+};
+constexpr std::array<KindEntry, 3> k_kinds = {{
+    {EnemyKind::Soldier, "EnemySoldier", "Soldier"},
+    {EnemyKind::Sergeant, "EnemySergeant", "Sergeant"},
+    {EnemyKind::Lieutenants, "EnemyLieutenants", "Lieutenants"},
+}};
+
+BaseEnemy& add_kind(engine::GameObject& object, EnemyKind kind) {
+  switch (kind) {
+    case EnemyKind::Sergeant:
+      return object.add_component<EnemySergeant>();
+    case EnemyKind::Lieutenants:
+      return object.add_component<EnemyLieutenants>();
+    case EnemyKind::Soldier:
+      break;
+  }
+  return object.add_component<EnemySoldier>();
+}
+
+std::shared_ptr<const engine::AnimationClip> die_clip(float duration) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = k_die_state;
+  clip->length = duration;
+  clip->tracks.push_back(engine::AnimationTrack::vector(
+      "", engine::AnimatedProperty::LocalRotation,
+      {{0.0f, engine::Vec3(0.0f)}, {duration, engine::Vec3(k_die_pitch, 0.0f, 0.0f)}}));
+  return clip;
+}
+
+engine::ParticleSettings die_effect(std::int32_t particles) {
+  engine::ParticleSettings s;
+  s.duration = k_die_effect_duration;
+  s.looping = false;
+  s.start_lifetime = k_die_lifetime;
+  s.start_speed = k_die_speed;
+  s.start_size = k_die_size;
+  s.start_colour = {k_die_colour, k_die_colour};
+  s.colour_over_life_end = engine::Vec4(1.0f, 1.0f, 1.0f, 0.0f);
+  s.gravity = k_die_gravity;
+  s.rate_over_time = 0.0f;
+  s.bursts = {{0.0f, particles}};
+  s.shape = engine::EmitterShape::Sphere;
+  s.space = engine::SimulationSpace::World;
+  s.play_on_awake = false;
+  return s;
+}
+
+engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
+  engine::GameObject& root = world.create_object(def.name.empty() ? std::string(enemy_kind_name(def.kind)) : def.name);
+  root.set_tag(k_enemy_tag);
+  root.transform().set_local_position(def.position);
+  root.transform().set_local_euler_angles(def.rotation);
+  root.transform().set_local_scale(engine::Vec3(def.scale));
+  auto& box = root.add_component<engine::BoxCollider>();
+  box.set_trigger(true);
+  box.set_center(def.collider_center);
+  box.set_size(def.collider_size);
+  BaseEnemy& enemy = add_kind(root, def.kind);
+  enemy.hp = def.hp;
+  enemy.default_coin = def.default_coin;
+  enemy.increase_zoom = def.increase_zoom;
+  enemy.coin = def.coin;
+
+  engine::GameObject& model = world.create_object(k_model_name, &root.transform());
+  auto& animator = model.add_component<engine::Animator>();
+  animator.add_state(die_clip(def.die_duration));
+  // Switched on at death.
+  animator.set_enabled(false);
+  enemy.player = animator;
+  model.add_component<EnemyCollisionHelper>().papa = enemy;
+  for (std::size_t i = 0; i < def.arrow_locations.size(); ++i) {
+    engine::GameObject& point =
+        world.create_object(k_arrow_location_prefix + std::to_string(i) + ")", &model.transform());
+    point.transform().set_local_position(def.arrow_locations[i]);
+    point.transform().set_local_euler_angles(k_arrow_location_euler);
+    enemy.arrow_location.emplace_back(point.transform());
+  }
+
+  engine::GameObject& effect = world.create_object(k_die_effect_name, &root.transform());
+  effect.transform().set_local_position(k_die_effect_position);
+  enemy.particle_player = effect.add_component<engine::ParticleSystem>(die_effect(def.die_particles));
+  return root;
+}
+
+}  // namespace
+
+std::string_view enemy_kind_name(EnemyKind kind) {
+  for (const KindEntry& entry : k_kinds)
+    if (entry.kind == kind) return entry.name;
+  return k_kinds[0].name;
+}
+
+std::optional<EnemyKind> enemy_kind_from_name(std::string_view name) {
+  for (const KindEntry& entry : k_kinds)
+    if (entry.name == name || entry.short_name == name) return entry.kind;
+  return std::nullopt;
+}
+
+engine::GameObject& build_enemy(engine::World& world, const EnemyDef& def, engine::Transform* parent) {
+  return world.instantiate([&def](engine::World& w) -> engine::GameObject& { return build_tree(w, def); }, parent);
+}
+
+}  // namespace ZandrelSkyvane
