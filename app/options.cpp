@@ -37,6 +37,13 @@ const std::map<std::string, ValueParser>& value_flags() {
          o.frames = n;
          return std::nullopt;
        }},
+      {"--levels",
+       [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
+         int n = 0;
+         if (!parse_number(v, n) || n < 1) return bad_value(flag, v, "a whole number of runs from 1");
+         o.levels = n;
+         return std::nullopt;
+       }},
       {"--seed",
        [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
          if (!parse_number(v, o.seed)) return bad_value(flag, v, "a whole number from 0 to 4294967295");
@@ -65,6 +72,7 @@ const std::map<std::string, ValueParser>& value_flags() {
       {"--host-log", std::bind(text_into, &Options::host_log, _1, _2, _3)},
       {"--events", std::bind(text_into, &Options::events, _1, _2, _3)},
       {"--script", std::bind(text_into, &Options::script, _1, _2, _3)},
+      {"--results", std::bind(text_into, &Options::results, _1, _2, _3)},
   };
   return flags;
 }
@@ -75,8 +83,8 @@ engine::Result<Options> parse_options(const std::vector<std::string>& args) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
-    if (flag == "--headless") {
-      options.headless = true;
+    if (flag == "--headless" || flag == "--bot") {
+      (flag == "--bot" ? options.bot : options.headless) = true;
       continue;
     }
     const auto it = value_flags().find(flag);

@@ -21,6 +21,9 @@ struct Options {
   VideoAnswer video = VideoAnswer::Auto;
   double video_delay = 1.0;
   std::string script;
+  bool bot = false;
+  std::optional<int> levels;  // stop after this many finished runs
+  std::string results;        // empty: standard output
 };
 
 // Every problem is one line naming the flag or value; the caller prints it and exits with 2.

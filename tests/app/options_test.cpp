@@ -8,7 +8,8 @@ namespace {
 TEST(Options, ReadsEveryFlag) {
   const auto parsed = parse_options({"--headless", "--frames", "120", "--seed", "42", "--store", "s.db", "--log",
                                      "l.txt", "--host-log", "h.jsonl", "--events", "e.jsonl", "--video", "never",
-                                     "--video-delay", "2.5", "--script", "run.txt"});
+                                     "--video-delay", "2.5", "--script", "run.txt", "--bot", "--levels", "3",
+                                     "--results", "r.jsonl"});
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   const Options& o = parsed.value();
   EXPECT_TRUE(o.headless);
@@ -21,6 +22,9 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(o.video, VideoAnswer::Never);
   EXPECT_DOUBLE_EQ(o.video_delay, 2.5);
   EXPECT_EQ(o.script, "run.txt");
+  EXPECT_TRUE(o.bot);
+  EXPECT_EQ(o.levels, 3);
+  EXPECT_EQ(o.results, "r.jsonl");
 }
 
 TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
@@ -37,6 +41,7 @@ TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
       {{"--video", "sometimes"}, "option --video: 'sometimes' is not auto or never"},
       {{"--video-delay", "nan"}, "option --video-delay: 'nan' is not a number of seconds"},
       {{"--store", ""}, "option --store needs a file name"},
+      {{"--levels", "0"}, "option --levels: '0' is not a whole number of runs from 1"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse_options(c.args);
