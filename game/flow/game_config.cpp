@@ -158,12 +158,6 @@ engine::Result<GameConfig> parse_game_config(std::string_view text, const std::s
     config.start_label = r.string(*entry, "start_label", "entry_screen.start_label");
   }
 
-  if (const Json* map = r.member(root, "stand_in_map", "stand_in_map"); map && r.object_at(*map, "stand_in_map")) {
-    config.map.speed = r.positive(*map, "speed", "stand_in_map.speed");
-    config.map.length = r.positive(*map, "length", "stand_in_map.length");
-    config.map.points = static_cast<std::int32_t>(r.integer(*map, "points", "stand_in_map.points", 1));
-  }
-
   if (!r.ok()) return engine::Error{r.error()};
   return config;
 }

@@ -8,7 +8,6 @@
 
 #include "engine/core/result.hpp"
 #include "game/data/skin_message.hpp"
-#include "game/track/map_template.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -21,7 +20,6 @@ struct GameConfig {
   std::string analytics_app_key;
   std::string title;
   std::string start_label;
-  MapTemplateConfig map;
 };
 
 // Every error is one line naming the file and the field.

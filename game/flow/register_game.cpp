@@ -25,7 +25,7 @@ engine::Result<> register_game(engine::World& world, const GameConfig& config) {
   }
   if (engine::Result<> pool = register_arrow_pool(world); !pool) return pool;
 
-  register_map_templates(*resources, config.all_, config.map);
+  register_map_templates(*resources, config.all_);
   world.register_scene(k_entry_scene_name,
                        [config, clips](engine::World& w) { build_entry_scene(w, config, clips); });
   world.register_scene(k_game_scene_name, build_game_scene);

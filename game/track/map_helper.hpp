@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
 #include "game/track/path_defind.hpp"
+#include "game/track/road_helper.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -13,9 +16,11 @@ class MapHelper : public engine::Component {
   engine::Ref<engine::Transform> end_target;
   engine::Ref<engine::Transform> destination;
   engine::Ref<PathDefind> path;
+  std::vector<engine::Ref<RoadHelper>> path_list;
 
+  // The root goes at the end of the frame, with everything still under it.
   void destroy_self();
-  // The enemy sweep arrives with the enemies; until then there is nothing to sweep.
+  // Sweeps every active "Enemy" of the scene, also the killed ones that left the map.
   void clean_arrow();
 };
 

@@ -1,8 +1,21 @@
 #pragma once
-// Stand-in level maps until real map files arrive: a root with MapHelper and PathDefind and a
-// straight track along +z.
+// Level maps as templates "Skyvane/Prefabs/map/map_<n>", built from the map files in
+// <assets>/maps (format in map_file.hpp). The tree of one map:
+//
+//   map_<n>            MapHelper, PathDefind (the track is sampled when the map is created)
+//     Road/Road (i)    RoadHelper; children "Segment (j)", each with start, center, end
+//     Gates/Gate (k)   a gate kind, tag "Portal"; son/ban1 is the trigger box, tag "Portal"
+//     Enemies/...      track enemies
+//     Check            the check point
+//     Podiums/Podium (0) .. Podium (20)
+//     Destination      the finish, MapHelper's destination
+//     EndTarget        the track's last point
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
 
 namespace engine {
 class Resources;
@@ -10,15 +23,23 @@ class Resources;
 
 namespace ZandrelSkyvane {
 
-struct MapTemplateConfig {
-  float speed = 0.0f;
-  float length = 0.0f;
-  std::int32_t points = 0;
-};
+struct MapFile;
+
+// Maps without a file of their own repeat map n % k_repeated_maps until every level has one.
+inline constexpr std::int32_t k_repeated_maps = 5;
 
 // "Skyvane/Prefabs/map/map_" + n.
 std::string map_template_path(std::int32_t n);
-// Registers maps 0 .. count - 1.
-void register_map_templates(engine::Resources& resources, std::int32_t count, const MapTemplateConfig& config);
+
+// Builds the map tree under the name given; use through World::instantiate (or map_template),
+// which samples the track once the tree exists.
+engine::GameObject& build_map(engine::World& world, const MapFile& map, const std::string& name);
+engine::Template map_template(std::shared_ptr<const MapFile> map, std::string name);
+
+// Parses every <assets>/maps/map_<n>.json now and registers it, then fills the levels below
+// `count` that have no file with repeats. A broken file is logged, one error naming the file and
+// the field, and left out: its level has no template, so loading it fails and the current map
+// stays. Returns those errors.
+std::vector<std::string> register_map_templates(engine::Resources& resources, std::int32_t count);
 
 }  // namespace ZandrelSkyvane

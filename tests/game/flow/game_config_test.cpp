@@ -62,7 +62,6 @@ TEST(GameConfigTest, BrokenFieldIsNamedWithTheFile) {
        "analytics_app_key: expected 32 upper-case hexadecimal characters"},
       {[](Json& j) { j["analytics_app_key"] = "ABC"; }, "analytics_app_key: expected 32"},
       {[](Json& j) { j["entry_screen"].erase("title"); }, "entry_screen.title: missing"},
-      {[](Json& j) { j["stand_in_map"]["points"] = 0; }, "stand_in_map.points: expected a whole number from 1"},
       {[](Json& j) { j = Json::array(); }, "(document): expected an object, got array"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,337 @@
+#include "game/track/map_file.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/json_document.hpp"
+#include "game/track/path_defind.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<const char*, 4> k_gate_types = {"Increase", "Reduce", "Multiply", "Division"};
+constexpr std::size_t k_max_gates_in_row = 2;
+constexpr double k_float_max = static_cast<double>(std::numeric_limits<float>::max());
+constexpr std::int64_t k_int32_min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t k_int32_max = std::numeric_limits<std::int32_t>::max();
+
+// Keeps the first problem; later reads return defaults, so a parse reads straight through.
+class Reader {
+ public:
+  explicit Reader(const std::string& file) : file_(file) {}
+
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+  void fail(const std::string& field, const std::string& why) {
+    if (ok()) error_ = file_ + ": " + field + ": " + why;
+  }
+
+  // The object at `value`, after checking it has no members beyond `known`.
+  const Json* object(const Json& value, const std::string& field, std::initializer_list<const char*> known) {
+    if (!ok()) return nullptr;
+    if (!value.is_object()) {
+      fail(field.empty() ? "(document)" : field, "expected an object, got " + std::string(value.type_name()));
+      return nullptr;
+    }
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      bool listed = false;
+      for (const char* name : known) listed = listed || it.key() == name;
+      if (!listed) {
+        fail(join(field, it.key()), "unknown field");
+        return nullptr;
+      }
+    }
+    return &value;
+  }
+
+  const Json* member(const Json& object, const char* name, const std::string& field) {
+    if (!ok()) return nullptr;
+    const auto it = object.find(name);
+    if (it == object.end()) {
+      fail(join(field, name), "missing");
+      return nullptr;
+    }
+    return &*it;
+  }
+
+  const Json* array(const Json& object, const char* name, const std::string& field) {
+    const Json* v = member(object, name, field);
+    if (v && !v->is_array()) {
+      fail(join(field, name), "expected an array, got " + std::string(v->type_name()));
+      return nullptr;
+    }
+    return v;
+  }
+
+  float number(const Json& value, const std::string& field) {
+    if (!ok()) return 0.0f;
+    if (!value.is_number() || !std::isfinite(value.get<double>()) || std::abs(value.get<double>()) > k_float_max) {
+      fail(field, "expected a number, got " + engine::dump_json(value));
+      return 0.0f;
+    }
+    return static_cast<float>(value.get<double>());
+  }
+
+  float number(const Json& object, const char* name, const std::string& field) {
+    const Json* v = member(object, name, field);
+    return v ? number(*v, join(field, name)) : 0.0f;
+  }
+
+  float optional_number(const Json& object, const char* name, const std::string& field, float fallback) {
+    if (!ok() || !object.contains(name)) return fallback;
+    return number(*object.find(name), join(field, name));
+  }
+
+  float positive(const Json& object, const char* name, const std::string& field) {
+    const float v = number(object, name, field);
+    if (ok() && !(v > 0.0f)) fail(join(field, name), "expected a positive number, got " + engine::dump_json(*object.find(name)));
+    return v;
+  }
+
+  std::int32_t integer(const Json& object, const char* name, const std::string& field, std::int64_t min = k_int32_min) {
+    const Json* v = member(object, name, field);
+    if (!v) return 0;
+    if (!v->is_number_integer() || v->get<std::int64_t>() < min || v->get<std::int64_t>() > k_int32_max ||
+        (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(k_int32_max))) {
+      const std::string range = min == k_int32_min ? "" : " from " + std::to_string(min);
+      fail(join(field, name), "expected a whole number" + range + ", got " + engine::dump_json(*v));
+      return 0;
+    }
+    return static_cast<std::int32_t>(v->get<std::int64_t>());
+  }
+
+  engine::Vec3 vec3(const Json& object, const char* name, const std::string& field) {
+    const Json* v = member(object, name, field);
+    if (!v) return engine::Vec3(0.0f);
+    const std::string at = join(field, name);
+    if (!v->is_array() || v->size() != 3) {
+      fail(at, "expected [x, y, z], got " + engine::dump_json(*v));
+      return engine::Vec3(0.0f);
+    }
+    return {number((*v)[0], at + "[0]"), number((*v)[1], at + "[1]"), number((*v)[2], at + "[2]")};
+  }
+
+  std::string string(const Json& object, const char* name, const std::string& field) {
+    const Json* v = member(object, name, field);
+    if (!v) return {};
+    if (!v->is_string()) {
+      fail(join(field, name), "expected a string, got " + engine::dump_json(*v));
+      return {};
+    }
+    return v->get<std::string>();
+  }
+
+  static std::string join(const std::string& field, const std::string& name) {
+    return field.empty() ? name : field + "." + name;
+  }
+  static std::string index(const std::string& field, std::size_t i) { return field + "[" + std::to_string(i) + "]"; }
+
+ private:
+  const std::string& file_;
+  std::string error_;
+};
+
+MapSegment read_segment(Reader& r, const Json& value, const std::string& field) {
+  MapSegment segment;
+  if (const Json* s = r.object(value, field, {"start", "center", "end"})) {
+    segment.start = r.vec3(*s, "start", field);
+    segment.center = r.vec3(*s, "center", field);
+    segment.end = r.vec3(*s, "end", field);
+  }
+  return segment;
+}
+
+std::vector<MapRoadPiece> read_road(Reader& r, const Json& root) {
+  std::vector<MapRoadPiece> road;
+  const Json* pieces = r.array(root, "road", "");
+  if (pieces && pieces->empty()) r.fail("road", "needs at least one road piece");
+  for (std::size_t i = 0; pieces && r.ok() && i < pieces->size(); ++i) {
+    const std::string field = Reader::index("road", i);
+    const Json* piece = r.object((*pieces)[i], field, {"segments"});
+    const Json* segments = piece ? r.array(*piece, "segments", field) : nullptr;
+    if (segments && segments->empty()) r.fail(field + ".segments", "needs at least one segment");
+    MapRoadPiece out;
+    for (std::size_t j = 0; segments && r.ok() && j < segments->size(); ++j)
+      out.segments.push_back(read_segment(r, (*segments)[j], Reader::index(field + ".segments", j)));
+    road.push_back(std::move(out));
+  }
+  return road;
+}
+
+std::string text_of(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
+float read_at(Reader& r, const Json& object, const std::string& field, float length) {
+  const float at = r.number(object, "at", field);
+  if (r.ok() && (at < 0.0f || at > length))
+    r.fail(field + ".at", "lies off the track, which is " + text_of(length) + " long");
+  return at;
+}
+
+MapGate read_gate(Reader& r, const Json& value, const std::string& field) {
+  MapGate gate;
+  const Json* g = r.object(value, field, {"type", "magnification", "slide"});
+  if (!g) return gate;
+  const std::string type = r.string(*g, "type", field);
+  for (std::size_t i = 0; i < k_gate_types.size(); ++i)
+    if (type == k_gate_types[i]) gate.type = static_cast<PortalIncreaseType>(i);
+  if (r.ok() && type != k_gate_types[static_cast<std::size_t>(gate.type)])
+    r.fail(field + ".type", "unknown gate type \"" + type + "\"; expected Increase, Reduce, Multiply or Division");
+  const bool divides = r.ok() && gate.type == PortalIncreaseType::Division;
+  gate.magnification = r.integer(*g, "magnification", field, divides ? 1 : k_int32_min);
+  if (r.ok() && g->contains("slide")) {
+    const std::string at = field + ".slide";
+    if (const Json* s = r.object(*g->find("slide"), at, {"full_offset", "time", "start_x"})) {
+      MapSlide slide;
+      slide.full_offset = r.positive(*s, "full_offset", at);
+      slide.time = r.positive(*s, "time", at);
+      slide.start_x = r.optional_number(*s, "start_x", at, 0.0f);
+      if (r.ok() && std::abs(slide.start_x) > slide.full_offset)
+        r.fail(at + ".start_x", "lies outside -full_offset .. +full_offset");
+      gate.slide = slide;
+    }
+  }
+  return gate;
+}
+
+EnemyDef read_enemy_def(Reader& r, const Json& e, const std::string& field) {
+  EnemyDef def;
+  const std::string kind = r.string(e, "kind", field);
+  if (const std::optional<EnemyKind> known = enemy_kind_from_name(kind)) {
+    def.kind = *known;
+  } else if (r.ok()) {
+    r.fail(field + ".kind", "unknown enemy kind \"" + kind + "\"; expected EnemySoldier, EnemySergeant or EnemyLieutenants");
+  }
+  def.hp = r.integer(e, "hp", field);
+  def.default_coin = r.integer(e, "default_coin", field, 0);
+  def.increase_zoom = r.integer(e, "increase_zoom", field, 0);
+  return def;
+}
+
+MapEnemy read_track_enemy(Reader& r, const Json& value, const std::string& field, float length) {
+  MapEnemy enemy;
+  if (const Json* e = r.object(value, field, {"at", "offset", "kind", "hp", "default_coin", "increase_zoom"})) {
+    enemy.at = read_at(r, *e, field, length);
+    enemy.offset = r.optional_number(*e, "offset", field, 0.0f);
+    enemy.def = read_enemy_def(r, *e, field);
+  }
+  return enemy;
+}
+
+void read_podiums(Reader& r, const Json& root, MapFile& map) {
+  const Json* value = r.member(root, "podiums", "");
+  const Json* p = value ? r.object(*value, "podiums", {"gap", "spacing", "fireworks", "row"}) : nullptr;
+  if (!p) return;
+  map.podium_gap = r.positive(*p, "gap", "podiums");
+  map.podium_spacing = r.positive(*p, "spacing", "podiums");
+  map.fireworks = r.integer(*p, "fireworks", "podiums", 0);
+  const Json* row = r.array(*p, "row", "podiums");
+  if (row && row->size() != k_map_podium_count)
+    r.fail("podiums.row", "expected " + std::to_string(k_map_podium_count) + " podiums, got " +
+                              std::to_string(row->size()));
+  for (std::size_t i = 0; row && r.ok() && i < row->size(); ++i) {
+    const std::string field = Reader::index("podiums.row", i);
+    MapPodium podium;
+    if (const Json* one = r.object((*row)[i], field, {"magnification", "enemies"})) {
+      podium.magnification = r.positive(*one, "magnification", field);
+      const Json* enemies = r.array(*one, "enemies", field);
+      for (std::size_t j = 0; enemies && r.ok() && j < enemies->size(); ++j)
+        if (const std::string at = Reader::index(field + ".enemies", j);
+            const Json* e = r.object((*enemies)[j], at, {"kind", "hp", "default_coin", "increase_zoom"}))
+          podium.enemies.push_back(read_enemy_def(r, *e, at));
+    }
+    map.podiums.push_back(std::move(podium));
+  }
+}
+
+void check_before_check_point(Reader& r, const MapFile& map) {
+  for (std::size_t i = 0; r.ok() && i < map.gate_rows.size(); ++i)
+    if (map.gate_rows[i].at >= map.check_at)
+      r.fail(Reader::index("gate_rows", i) + ".at",
+             "lies at or beyond the check point (" + text_of(map.check_at) + "), where the swarm leaves the track");
+  for (std::size_t i = 0; r.ok() && i < map.enemies.size(); ++i)
+    if (map.enemies[i].at >= map.check_at)
+      r.fail(Reader::index("enemies", i) + ".at",
+             "lies at or beyond the check point (" + text_of(map.check_at) + "), where the swarm leaves the track");
+}
+
+}  // namespace
+
+TrackLine track_line_of(const std::vector<MapRoadPiece>& road) {
+  std::vector<engine::Vec3> points;
+  for (const MapRoadPiece& piece : road)
+    for (const MapSegment& s : piece.segments)
+      for (int k = 1; k <= PathDefind::k_points_per_segment; ++k)
+        points.push_back(PathDefind::GetBezierPoint(
+            static_cast<float>(k) / static_cast<float>(PathDefind::k_points_per_segment), s.start, s.center, s.end));
+  return TrackLine(std::move(points));
+}
+
+engine::Result<MapFile> parse_map_file(std::string_view text, const std::string& file_name) {
+  engine::Result<Json> parsed = engine::parse_json(text);
+  if (!parsed) return engine::Error{file_name + ": not valid JSON: " + parsed.error()};
+  Reader r(file_name);
+  MapFile map;
+  const Json* root =
+      r.object(*parsed, "",
+               {"speed", "road", "gate_rows", "enemies", "check_point", "podiums", "destination"});
+  if (!root) return engine::Error{r.error()};
+
+  map.speed = r.positive(*root, "speed", "");
+  map.road = read_road(r, *root);
+  const float length = r.ok() ? track_line_of(map.road).length() : 0.0f;
+
+  const Json* rows = r.array(*root, "gate_rows", "");
+  for (std::size_t i = 0; rows && r.ok() && i < rows->size(); ++i) {
+    const std::string field = Reader::index("gate_rows", i);
+    MapGateRow out;
+    if (const Json* row = r.object((*rows)[i], field, {"at", "gates"})) {
+      out.at = read_at(r, *row, field, length);
+      const Json* gates = r.array(*row, "gates", field);
+      if (gates && (gates->empty() || gates->size() > k_max_gates_in_row))
+        r.fail(field + ".gates", "expected one gate or a pair, got " + std::to_string(gates->size()));
+      for (std::size_t j = 0; gates && r.ok() && j < gates->size(); ++j)
+        out.gates.push_back(read_gate(r, (*gates)[j], Reader::index(field + ".gates", j)));
+    }
+    map.gate_rows.push_back(std::move(out));
+  }
+
+  const Json* enemies = r.array(*root, "enemies", "");
+  for (std::size_t i = 0; enemies && r.ok() && i < enemies->size(); ++i)
+    map.enemies.push_back(read_track_enemy(r, (*enemies)[i], Reader::index("enemies", i), length));
+
+  if (const Json* check = r.member(*root, "check_point", ""); check && r.object(*check, "check_point", {"at"}))
+    map.check_at = read_at(r, *check, "check_point", length);
+  if (r.ok()) check_before_check_point(r, map);
+
+  read_podiums(r, *root, map);
+
+  if (const Json* dest = r.member(*root, "destination", "");
+      dest && r.object(*dest, "destination", {"after_last_podium"}))
+    map.destination_after_last_podium = r.positive(*dest, "after_last_podium", "destination");
+
+  if (!r.ok()) return engine::Error{r.error()};
+  return map;
+}
+
+engine::Result<MapFile> load_map_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return engine::Error{file.string() + ": cannot open"};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_map_file(text.str(), file.string());
+}
+
+}  // namespace ZandrelSkyvane
