@@ -67,10 +67,12 @@ void Podium::awake() {
 }
 
 void Podium::start() {
+  if (armed_) return;
   if (auto* box = game_object().get_component<engine::BoxCollider>()) box->set_enabled(false);
 }
 
 void Podium::active_podium() {
+  armed_ = true;
   if (auto* box = game_object().get_component<engine::BoxCollider>()) box->set_enabled(true);
 }
 

@@ -32,11 +32,12 @@ class Podium : public engine::Component {
 
  private:
   std::int32_t count = 0;
+  bool armed_ = false;
 
  public:
   // Takes the step number and writes the labels.
   void awake() override;
-  // Closed until the check point arms it.
+  // Closed until the check point arms it; an arming that came first stands.
   void start() override;
 
   void active_podium();

@@ -106,12 +106,11 @@ TEST_F(PodiumTest, ClosedFromCreationUntilArmedThenStaysOpen) {
   EXPECT_TRUE(box(podium).enabled());
 }
 
-TEST_F(PodiumTest, ArmedBeforeItsFirstFrameItIsClosedAgainByStart) {
-  // The closing at the first frame is the podium's own rule; the check point comes much later.
+TEST_F(PodiumTest, AnArmingBeforeTheFirstFrameIsNotUndoneByIt) {
   Podium& podium = make_podium();
   podium.active_podium();
   world_.step(1);
-  EXPECT_FALSE(box(podium).enabled());
+  EXPECT_TRUE(box(podium).enabled());
 }
 
 struct ContactProbe : engine::Component {
