@@ -14,6 +14,7 @@
 #include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/text.hpp"
 #include "game/track/enemy_builder.hpp"
@@ -239,7 +240,7 @@ engine::GameObject& build_map(engine::World& world, const MapFile& map, const st
   return root;
 }
 
-engine::Template map_template(std::shared_ptr<const MapFile> map, std::string name) {
+std::function<engine::GameObject&(engine::World&)> map_template(std::shared_ptr<const MapFile> map, std::string name) {
   return [map = std::move(map), name = std::move(name)](engine::World& world) -> engine::GameObject& {
     return build_map(world, *map, name);
   };

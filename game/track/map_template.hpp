@@ -11,15 +11,16 @@
 //     Destination      the finish, MapHelper's destination
 //     EndTarget        the track's last point
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/world.hpp"
-
 namespace engine {
+class GameObject;
 class Resources;
-}
+class World;
+}  // namespace engine
 
 namespace ZandrelSkyvane {
 
@@ -34,7 +35,8 @@ std::string map_template_path(std::int32_t n);
 // Builds the map tree under the name given; use through World::instantiate (or map_template),
 // which samples the track once the tree exists.
 engine::GameObject& build_map(engine::World& world, const MapFile& map, const std::string& name);
-engine::Template map_template(std::shared_ptr<const MapFile> map, std::string name);
+// An engine::Template.
+std::function<engine::GameObject&(engine::World&)> map_template(std::shared_ptr<const MapFile> map, std::string name);
 
 // Parses every <assets>/maps/map_<n>.json now and registers it, then fills the levels below
 // `count` that have no file with repeats. A broken file is logged, one error naming the file and
