@@ -9,6 +9,9 @@
 #include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/host/td_scenes.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+#include "game/track/path_defind.hpp"
+#include "game/ui/game_ui_controller.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -18,6 +21,7 @@ constexpr const char* k_map_event_prefix = "Map_";
 constexpr const char* k_map_event_key = "进入";
 constexpr const char* k_map_event_value = "1";
 constexpr int k_banner_at_start = 0;
+constexpr double k_start_delay_real_seconds = 0.5;
 
 void report_map_entry(std::int32_t realy_level) {
   TdScenes::event_custom(k_map_event_prefix + std::to_string(realy_level), k_map_event_key, k_map_event_value);
@@ -47,6 +51,11 @@ void GameController::init_map(bool /*sho*/) {
   if (!map) return;
   report_map_entry(n);
   replace_map(*map);
+  if (arrow_papa) {
+    arrow_papa->init_arrow_papa();
+  } else {
+    engine::log_error("GameController: no arrow_papa to lay out on the map");
+  }
 }
 
 void GameController::reload_map(const std::string& name) {
@@ -68,6 +77,20 @@ void GameController::update_magnification(float _magnification) { magnification 
 
 void GameController::clean_arrow() {
   if (map_helper) map_helper->clean_arrow();
+}
+
+void GameController::start_game() {
+  if (GameUIController* ui = GameUIController::instance.get()) ui->hide_ui();
+  start_routine([](engine::Ref<GameController> self) -> engine::Routine {
+    co_await engine::wait_real_seconds(k_start_delay_real_seconds);
+    // The map may have been replaced during the wait: fly the one that is current now.
+    if (!self || !self->arrow_papa || !self->map_helper || !self->map_helper->path) co_return;
+    self->arrow_papa->active_arrow(self->map_helper->path->path);
+  }(this));
+}
+
+void GameController::upgrade_arrow() {
+  if (arrow_papa) arrow_papa->create_new_arrow();
 }
 
 engine::GameObject* GameController::instantiate_map(const std::string& path) {

@@ -8,6 +8,8 @@
 
 namespace ZandrelSkyvane {
 
+class ArrowPapaController;
+
 // The game scene's run coordinator: loads the current level's map and keeps the numbers the
 // level reward is computed from.
 class GameController : public engine::Component {
@@ -27,12 +29,16 @@ class GameController : public engine::Component {
   void get_enemy_residual_value(std::int32_t value);
   void update_magnification(float _magnification);
   void clean_arrow();
+  // Slides the HUD away; the swarm sets off 0.5 s of real time later.
+  void start_game();
+  void upgrade_arrow();
 
  private:
   static engine::Ref<GameController> instance;
 
  public:
   bool is_gaming = false;
+  engine::Ref<ArrowPapaController> arrow_papa;
   float offset = 0.0f;
   engine::Ref<MapHelper> map_helper;
 

@@ -1,6 +1,7 @@
 #include "game/swarm/swarm_config.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -81,9 +82,15 @@ class SwarmReader {
     if (ok()) error_ = file_ + ": " + field + ": " + why;
   }
 
+  static std::string number_text(double d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", d);
+    return text;
+  }
+
   static std::string range_text(double min, double max, bool min_open) {
-    std::string text = (min_open ? "above " : "from ") + engine::dump_json(Json(min));
-    if (max < std::numeric_limits<float>::max()) text += " to " + engine::dump_json(Json(max));
+    std::string text = (min_open ? "above " : "from ") + number_text(min);
+    if (max < std::numeric_limits<float>::max()) text += " to " + number_text(max);
     return text;
   }
 

@@ -1,0 +1,369 @@
+#include "game/swarm/arrow_papa_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/core/tween_system.hpp"
+#include "engine/core/world.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/flow/holder.hpp"
+#include "game/host/td_scenes.hpp"
+#include "game/swarm/arrow_formation.hpp"
+#include "game/swarm/arrow_number_helper.hpp"
+#include "game/swarm/base_arrow.hpp"
+#include "game/swarm/camera_follow_helper.hpp"
+#include "game/swarm/game_pool_controller.hpp"
+#include "game/track/map_helper.hpp"
+#include "game/track/path_defind.hpp"
+#include "game/ui/game_ui_controller.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr engine::Vec3 k_core_position{0.0f, 1.5f, 0.0f};
+constexpr std::int32_t k_hundred_arrows = 300;
+// Fraction of the sprint's length the swarm looks ahead while it flies to the finish.
+constexpr float k_sprint_look_ahead = 0.05f;
+constexpr std::int32_t k_largest_count = std::numeric_limits<std::int32_t>::max();
+
+GameUIController* hud() { return GameUIController::instance.get(); }
+
+}  // namespace
+
+void ArrowPapaController::awake() {
+  audio_player = game_object().get_component<engine::AudioSource>();
+  full_count /= 2.0f;
+  sturn_array = make_ring_capacities();
+  if (show_arrow_full_number > k_ring_positions) {
+    engine::log_error("ArrowPapaController: show_arrow_full_number " + std::to_string(show_arrow_full_number) +
+                      " is more than the rings hold; using " + std::to_string(k_ring_positions));
+    show_arrow_full_number = k_ring_positions;
+  }
+}
+
+void ArrowPapaController::init_arrow_papa() {
+  // A lost run leaves its track tween paused (and maybe a sprint running): none may carry over.
+  world().tweens().kill_tweens_of(game_object());
+  ready_to_check_podium = false;
+  arrow_number = 0;
+  if (number_helper) number_helper->game_object().set_active(true);
+
+  GameController* controller = GameController::Instance();
+  const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
+  const PathDefind* path = map ? map->path.get() : nullptr;
+  if (path && !path->path.empty()) {
+    transform().set_position(path->path.front());
+  } else {
+    engine::log_error("ArrowPapaController: no track to start on; the swarm stays where it is");
+  }
+  transform().set_local_euler_angles(engine::Vec3(0.0f));
+
+  if (CameraFollowHelper* camera = CameraFollowHelper::instance.get()) camera->set_default_offset();
+  clean_arrow_core();
+  reset_core(true);
+
+  const Holder* holder = Holder::instance.get();
+  const std::int32_t arrows = holder ? holder->player_data.arrow_increase : 0;
+  for (std::int32_t index = 0; index < arrows; ++index) create_new_arrow(index);
+  refresh_label();
+}
+
+void ArrowPapaController::reset_self() { init_arrow_papa(); }
+
+void ArrowPapaController::create_new_arrow(std::int32_t index) {
+  add_to_count(1);
+  if (index < show_arrow_full_number) take_arrow(index);
+  refresh_label();
+}
+
+void ArrowPapaController::create_new_arrow() {
+  add_to_count(1);
+  if (core_child_count() < show_arrow_full_number) {
+    take_arrow(-1);
+  }
+  refresh_label();
+}
+
+void ArrowPapaController::arrow_papa() { create_new_arrow(); }
+
+void ArrowPapaController::create_hundred_arrow() {
+  clean_arrow_core();
+  if (number_helper) number_helper->game_object().set_active(true);
+  reset_core(false);
+  for (std::int32_t index = 0; index < k_hundred_arrows; ++index) create_new_arrow(index);
+}
+
+void ArrowPapaController::clean_arrow_core() {
+  engine::Transform* core = arrow_core.get();
+  if (!core) return;
+  while (core->child_count() > 0) give_back(core->child(0));
+}
+
+void ArrowPapaController::init_arrow_position(std::int32_t index, engine::Transform& arrow) {
+  const std::int32_t ring = get_turns(index);
+  if (engine::Transform* core = arrow_core.get()) {
+    if (auto* box = core->game_object().get_component<engine::BoxCollider>()) {
+      const float side = ring_box_side(ring, arrow_spacing);
+      box->set_size({side, side, box->size().z});
+    }
+  }
+  arrow.set_local_pose(ring_position(sturn_array, index, arrow_spacing), engine::Quat(1.0f, 0.0f, 0.0f, 0.0f),
+                       engine::Vec3(1.0f));
+}
+
+std::int32_t ArrowPapaController::get_turns(std::int32_t index) const { return ring_of(sturn_array, index); }
+
+std::int32_t ArrowPapaController::get_numbers(std::int32_t turns) const { return ring_capacity(sturn_array, turns); }
+
+std::int32_t ArrowPapaController::get_number_with_turns(std::int32_t index, std::int32_t turns) const {
+  return place_in_ring(sturn_array, index, turns);
+}
+
+std::int32_t ArrowPapaController::get_last(std::int32_t turns) const { return positions_inside(sturn_array, turns); }
+
+void ArrowPapaController::rearrange_arrow(std::int32_t chap) {
+  if (!ready_to_check_podium) {
+    if (number_helper) number_helper->game_object().set_active(false);
+    if (engine::Transform* core = arrow_core.get()) {
+      core->set_local_position(k_core_position);
+      core->set_local_scale({1.0f, 1.0f, arrow_core_scale_z_axis});
+    }
+    m_path.kill();
+    if (CameraFollowHelper* camera = CameraFollowHelper::instance.get()) camera->set_check_offset();
+    ready_to_check_podium = true;
+
+    GameController* controller = GameController::Instance();
+    const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
+    if (map && map->destination) {
+      const engine::Vec3 finish[] = {map->destination->position()};
+      world()
+          .tweens()
+          .path(game_object(), finish, sprint_time, engine::PathOptions{k_sprint_look_ahead})
+          .set_ease(engine::Ease::Linear);
+    } else {
+      engine::log_error("ArrowPapaController: the map has no destination to sprint to");
+    }
+  }
+  pasd = chap;
+  lay_wall(wall_row_length_at_check(chap));
+}
+
+void ArrowPapaController::rearrange_arrow() {
+  pasd += 1;
+  lay_wall(wall_row_length_after_podium(pasd));
+}
+
+void ArrowPapaController::increase_arrow(std::int32_t magnification) {
+  if (core_child_count() >= show_arrow_full_number) {
+    add_to_count(magnification);
+    refresh_label();
+    return;
+  }
+  for (std::int32_t i = 0; i < magnification; ++i) {
+    if (core_child_count() >= show_arrow_full_number) {
+      add_to_count(static_cast<std::int64_t>(magnification) - i);
+      break;
+    }
+    create_new_arrow();
+  }
+  refresh_label();
+}
+
+void ArrowPapaController::reduce_arrow(std::int32_t magnification) {
+  if (!consume_arrows(magnification)) arrow_exhausted(false);
+}
+
+void ArrowPapaController::multiply_arrow(std::int32_t magnification) {
+  const std::int64_t added = static_cast<std::int64_t>(arrow_number) * (static_cast<std::int64_t>(magnification) - 1);
+  increase_arrow(static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(added, std::numeric_limits<std::int32_t>::min(), k_largest_count)));
+}
+
+void ArrowPapaController::division_arrow(std::int32_t magnification) {
+  if (magnification == 0) {
+    // A gate that divides by zero is a level-data fault: it takes nothing rather than crash.
+    engine::log_error("ArrowPapaController: a division gate by 0 takes no arrows");
+    reduce_arrow(0);
+    return;
+  }
+  if (magnification == 1) {
+    reduce_arrow(0);
+    return;
+  }
+  reduce_arrow(arrow_number / magnification);
+}
+
+bool ArrowPapaController::consume_arrows() {
+  if (arrow_number <= 0) {
+    refresh_label();
+    return false;
+  }
+  if (core_child_count() >= arrow_number) give_back_last();
+  arrow_number -= 1;
+  refresh_label();
+  return true;
+}
+
+bool ArrowPapaController::consume_arrows(std::int32_t count) {
+  const std::int32_t n = arrow_number;
+  const std::int32_t cap = show_arrow_full_number;
+  // Spending a negative amount would add arrows; there is nothing to spend.
+  if (count < 0) count = 0;
+  if (n < count) {
+    clean_arrow_core();
+    arrow_number = 0;
+    refresh_label();
+    return false;
+  }
+  if (cap < n && cap < n - count) {
+    arrow_number = n - count;
+    refresh_label();
+    return true;
+  }
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (arrow_number <= cap) give_back_last();
+    arrow_number -= 1;
+  }
+  refresh_label();
+  return true;
+}
+
+bool ArrowPapaController::arrow_is_exhausted() const { return arrow_number <= 0; }
+
+void ArrowPapaController::arrow_exhausted(bool on_podium) {
+  if (GameController* controller = GameController::Instance()) controller->is_gaming = false;
+  if (on_podium) {
+    world().tweens().kill_all();
+    if (GameUIController* ui = hud()) ui->show_mission_success();
+  } else {
+    m_path.pause();
+    if (GameUIController* ui = hud()) ui->show_mission_failed();
+  }
+}
+
+void ArrowPapaController::trigger_destination() {
+  arrow_exhausted(true);
+  world().tweens().kill_all();
+}
+
+void ArrowPapaController::trigger_podium_reward() {}
+
+void ArrowPapaController::play_sound(const std::string& name) {
+  const Holder* holder = Holder::instance.get();
+  if (!holder || !holder->player_data.sound_state) return;
+  auto clip = holder->get_audio_clip(name);
+  if (clip && audio_player) audio_player->play_one_shot(clip);
+}
+
+void ArrowPapaController::active_arrow(const std::vector<engine::Vec3>& list) {
+  const Holder* holder = Holder::instance.get();
+  const std::int32_t level = holder ? holder->player_data.default_model_level : 0;
+  TdScenes::event_lv(TdScenes::LV_BEGIN, std::to_string(level + 1), "");
+
+  GameController* controller = GameController::Instance();
+  const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
+  if (map) {
+    m_path = world()
+                 .tweens()
+                 .path_at_speed(game_object(), list, map->speed, engine::PathOptions{look_speed})
+                 .set_ease(engine::Ease::Linear);
+  } else {
+    engine::log_error("ArrowPapaController: no map to fly along");
+  }
+  if (controller) controller->is_gaming = true;
+}
+
+engine::Vec3 ArrowPapaController::GetBezierPoint(float t, engine::Vec3 start, engine::Vec3 center, engine::Vec3 end) {
+  const float u = 1.0f - t;
+  return (2.0f * t * u) * center + (u * u) * start + (t * t) * end;
+}
+
+void ArrowPapaController::on_touch_move(engine::Vec3 location) { update_arrow_location(location); }
+
+void ArrowPapaController::update_arrow_location(engine::Vec3 location) {
+  const GameController* controller = GameController::Instance();
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(controller ? controller->offset : 0.0f));
+  engine::log_debug(text);
+  engine::Transform* core = arrow_core.get();
+  if (!core) return;
+  const float x = std::clamp(location.x, -full_count, full_count);
+  core->set_local_position({x, k_core_position.y, 0.0f});
+  core->set_local_scale(core_squash_scale(x, full_count, arrow_group_scale_zoom_with_x_aixs,
+                                          arrow_group_scale_zoom_with_y_aixs, arrow_core_scale_z_axis));
+}
+
+void ArrowPapaController::refresh_label() {
+  if (number_helper) number_helper->update_number();
+}
+
+void ArrowPapaController::add_to_count(std::int64_t amount) {
+  arrow_number = static_cast<std::int32_t>(std::min<std::int64_t>(arrow_number + amount, k_largest_count));
+}
+
+void ArrowPapaController::give_back(engine::Transform& arrow) {
+  if (auto* kind = arrow.game_object().get_component<BaseArrow>()) {
+    kind->destroy_self();
+    if (arrow.parent() != arrow_core.get()) return;
+  }
+  arrow.set_parent(nullptr);
+  world().destroy(arrow.game_object());
+}
+
+void ArrowPapaController::give_back_last() {
+  engine::Transform* core = arrow_core.get();
+  if (core && core->child_count() > 0) give_back(core->child(core->child_count() - 1));
+}
+
+void ArrowPapaController::take_arrow(std::int32_t index) {
+  engine::Transform* core = arrow_core.get();
+  GamePoolController* pool = GamePoolController::Instance();
+  const Holder* holder = Holder::instance.get();
+  if (!core || !pool || !holder) {
+    engine::log_error("ArrowPapaController: no core, arrow pool or holder to take an arrow from");
+    return;
+  }
+  const std::int32_t skin = holder->player_data.choice_arrow;
+  if (skin < 0 || skin >= static_cast<std::int32_t>(pool->pool_type.size())) {
+    engine::log_error("ArrowPapaController: no arrow kind for skin " + std::to_string(skin));
+    return;
+  }
+  engine::Transform* arrow = pool->get_item(pool->pool_type[static_cast<std::size_t>(skin)]);
+  if (!arrow) return;  // the pool has said why
+  arrow->set_parent(core, false);
+  init_arrow_position(index < 0 ? core->child_count() - 1 : index, *arrow);
+}
+
+std::int32_t ArrowPapaController::core_child_count() const {
+  const engine::Transform* core = arrow_core.get();
+  return core ? core->child_count() : 0;
+}
+
+void ArrowPapaController::lay_wall(std::int32_t row_length) {
+  engine::Transform* core = arrow_core.get();
+  if (!core) return;
+  const std::int32_t extra_layers = wall_extra_layers(core->child_count(), row_length);
+  const std::int32_t first = std::min({arrow_number, show_arrow_full_number, core->child_count()}) - 1;
+  std::int32_t order = 0;
+  for (std::int32_t k = first; k >= 0; --k, ++order) {
+    engine::Transform& arrow = core->child(k);
+    arrow.set_local_position(wall_position(order, row_length, extra_layers, arrow_spacing));
+  }
+}
+
+void ArrowPapaController::reset_core(bool position) {
+  engine::Transform* core = arrow_core.get();
+  if (!core) return;
+  if (auto* box = core->game_object().get_component<engine::BoxCollider>()) box->set_center(engine::Vec3(0.0f));
+  core->set_local_scale({1.0f, 1.0f, arrow_core_scale_z_axis});
+  if (position) core->set_local_position(k_core_position);
+}
+
+}  // namespace ZandrelSkyvane

@@ -1,0 +1,61 @@
+#include "game/swarm/arrow_papa_move_helper.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/transform.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/swarm/arrow_formation.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr float k_core_height = 1.5f;
+constexpr float k_units_per_half_screen = 4.0f;
+constexpr float k_band_half_width = 2.0f;
+
+}  // namespace
+
+void ArrowPapaMoveHelper::awake() { read_proportion(); }
+
+void ArrowPapaMoveHelper::update() {
+  const GameController* controller = GameController::Instance();
+  ArrowPapaController* swarm = papa.get();
+  if (!controller || !controller->is_gaming || !swarm || swarm->ready_to_check_podium) return;
+  const engine::Input* input = world().services().find<engine::Input>();
+  if (!input) return;
+  // No screen size was known at creation: a drag cannot be measured until one is.
+  if (!(proportion > 0.0f)) read_proportion();
+
+  const engine::Vec3 p{input->position(), 0.0f};
+  if (input->went_down()) {
+    offset = p;
+    return;
+  }
+  if (!input->held()) {
+    offset = engine::Vec3(0.0f);
+    return;
+  }
+  if (offset == engine::Vec3(0.0f)) offset = p;
+  if (!(proportion > 0.0f)) return;
+  const float dx = p.x - offset.x;
+  const float x =
+      std::clamp(transform().local_position().x + dx / proportion * k_units_per_half_screen, -k_band_half_width,
+                 k_band_half_width);
+  transform().set_local_position({x, k_core_height, 0.0f});
+  transform().set_local_scale(core_squash_scale(x, swarm->full_count, swarm->arrow_group_scale_zoom_with_x_aixs,
+                                                swarm->arrow_group_scale_zoom_with_y_aixs,
+                                                swarm->arrow_core_scale_z_axis));
+  offset = p;
+}
+
+void ArrowPapaMoveHelper::read_proportion() {
+  const engine::Input* input = world().services().find<engine::Input>();
+  if (!input) return;
+  proportion = static_cast<float>(static_cast<int>(input->screen_size().x) / 2);
+}
+
+}  // namespace ZandrelSkyvane

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+
+namespace ZandrelSkyvane {
+
+class ArrowPapaController;
+
+// Steering on the core: while a run is on, a horizontal drag of the primary pointer slides the
+// core sideways within +-2 units (half a screen width of drag moves it 4) and squashes it.
+// Reads only the engine's Input service, so a script or bot can steer by feeding pointer events.
+class ArrowPapaMoveHelper : public engine::Component {
+ public:
+  // Takes half the screen width, once.
+  void awake() override;
+  void update() override;
+
+  engine::Ref<ArrowPapaController> papa;
+
+ private:
+  engine::Vec3 offset{0.0f};
+  float proportion = 0.0f;
+
+  void read_proportion();
+};
+
+}  // namespace ZandrelSkyvane

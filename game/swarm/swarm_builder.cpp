@@ -1,0 +1,114 @@
+#include "game/swarm/swarm_builder.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/box_collider.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/ui/text.hpp"
+#include "game/swarm/arrow_number_helper.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+#include "game/swarm/arrow_papa_move_helper.hpp"
+#include "game/swarm/arrow_papa_wing_helper.hpp"
+#include "game/swarm/camera_follow_helper.hpp"
+#include "game/swarm/swarm_config.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr engine::Vec3 k_core_position{0.0f, 1.5f, 0.0f};
+constexpr float k_label_behind_core = 0.7f;
+// The contact box's depth before the core's z scale: the box is as deep as that scale.
+constexpr float k_box_depth = 1.0f;
+constexpr const char* k_number_text_name = "number";
+constexpr const char* k_camera_tag = "MainCamera";
+constexpr const char* k_left_wing_name = "left_wing";
+constexpr const char* k_right_wing_name = "right_wing";
+
+engine::ParticleSettings consume_effect(const SwarmConsumeEffectConfig& c) {
+  engine::ParticleSettings s;
+  s.duration = c.lifetime;
+  s.looping = false;
+  s.play_on_awake = false;
+  s.rate_over_time = 0.0f;
+  s.bursts = {engine::ParticleBurst{0.0f, c.burst}};
+  s.start_lifetime = {c.lifetime, c.lifetime};
+  s.start_speed = {c.speed, c.speed};
+  s.start_size = {c.size, c.size};
+  s.size_over_life_end = 0.0f;
+  s.shape = engine::EmitterShape::Sphere;
+  s.space = engine::SimulationSpace::World;
+  return s;
+}
+
+engine::GameObject& build_swarm_tree(engine::World& world, const SwarmConfig& config) {
+  engine::GameObject& root = world.create_object(k_swarm_name);
+  root.add_component<engine::AudioSource>();
+
+  engine::GameObject& core = world.create_object(k_arrow_core_name, &root.transform());
+  core.transform().set_local_position(k_core_position);
+  core.transform().set_local_scale({1.0f, 1.0f, config.arrow_core_scale_z_axis});
+  auto& box = core.add_component<engine::BoxCollider>();
+  box.set_trigger(true);
+  box.set_size({config.arrow_spacing, config.arrow_spacing, k_box_depth});
+
+  engine::GameObject& label = world.create_object(k_number_label_name, &root.transform());
+  label.transform().set_local_position({0.0f, config.number_label_height, -k_label_behind_core});
+  engine::GameObject& text = world.create_object(k_number_text_name, &label.transform());
+  auto& number = text.add_component<engine::Text>();
+  auto& number_helper = label.add_component<ArrowNumberHelper>();
+
+  engine::GameObject& effect = world.create_object(k_consume_effect_name, &root.transform());
+  effect.transform().set_local_position(k_core_position);
+  auto& particles = effect.add_component<engine::ParticleSystem>(consume_effect(config.consume_effect));
+
+  auto& papa = root.add_component<ArrowPapaController>();
+  papa.arrow_core = core.transform();
+  papa.arrow_group_scale_zoom_with_x_aixs = config.arrow_group_scale_zoom_with_x_aixs;
+  papa.arrow_group_scale_zoom_with_y_aixs = config.arrow_group_scale_zoom_with_y_aixs;
+  papa.arrow_spacing = config.arrow_spacing;
+  papa.sprint_time = config.sprint_time;
+  papa.look_speed = config.look_speed;
+  papa.consume_particle_player = particles;
+  papa.number_helper = number_helper;
+  papa.show_arrow_full_number = config.show_arrow_full_number;
+  papa.full_count = config.full_count;
+  papa.arrow_core_scale_z_axis = config.arrow_core_scale_z_axis;
+
+  number_helper.number = number;
+  number_helper.papa = papa;
+  number_helper.arrow_cluster = core.transform();
+  core.add_component<ArrowPapaMoveHelper>().papa = papa;
+
+  engine::GameObject& camera = world.create_object(k_camera_name, &root.transform());
+  camera.set_tag(k_camera_tag);
+  auto& follow = camera.add_component<CameraFollowHelper>();
+  follow.target = root.transform();
+  follow.default_offset = config.camera.default_offset;
+  follow.check_offset = config.camera.check_offset;
+  follow.default_angle = config.camera.default_angle;
+  follow.check_angle = config.camera.check_angle;
+
+  return root;
+}
+
+engine::GameObject& build_wings(engine::World& world) {
+  engine::GameObject& wings = world.create_object(k_wings_name);
+  auto& wing = wings.add_component<ArrowPapaWingHelper>();
+  wing.left_wing = world.create_object(k_left_wing_name, &wings.transform()).transform();
+  wing.right_wing = world.create_object(k_right_wing_name, &wings.transform()).transform();
+  return wings;
+}
+
+}  // namespace
+
+// Built as templates, so every field is set before the first awake also outside a scene build.
+ArrowPapaController& build_swarm(engine::World& world, const SwarmConfig& config) {
+  engine::GameObject& root = world.instantiate([&config](engine::World& w) -> engine::GameObject& {
+    return build_swarm_tree(w, config);
+  });
+  world.instantiate(build_wings);
+  return *root.get_component<ArrowPapaController>();
+}
+
+}  // namespace ZandrelSkyvane
