@@ -159,6 +159,9 @@ engine::Result<GameConfig> parse_game_config(std::string_view text, const std::s
   }
 
   if (!r.ok()) return engine::Error{r.error()};
+  engine::Result<SwarmConfig> swarm = parse_swarm_config(root, file_name);
+  if (!swarm) return engine::Error{swarm.error()};
+  config.swarm = *swarm;
   return config;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/result.hpp"
 #include "game/data/skin_message.hpp"
+#include "game/swarm/swarm_config.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -20,6 +21,7 @@ struct GameConfig {
   std::string analytics_app_key;
   std::string title;
   std::string start_label;
+  SwarmConfig swarm;
 };
 
 // Every error is one line naming the file and the field.

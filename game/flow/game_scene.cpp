@@ -2,13 +2,17 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "game/flow/game_config.hpp"
 #include "game/flow/game_controller.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+#include "game/swarm/swarm_builder.hpp"
 
 namespace ZandrelSkyvane {
 
-void build_game_scene(engine::World& world) {
+void build_game_scene(engine::World& world, const GameConfig& config) {
   engine::GameObject& controller = world.create_object("GameController");
-  controller.add_component<GameController>();
+  auto& game = controller.add_component<GameController>();
+  game.arrow_papa = build_swarm(world, config.swarm);
 }
 
 }  // namespace ZandrelSkyvane

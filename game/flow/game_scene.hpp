@@ -6,8 +6,10 @@ class World;
 
 namespace ZandrelSkyvane {
 
+struct GameConfig;
+
 inline constexpr const char* k_game_scene_name = "SkyvaneGame";
 
-void build_game_scene(engine::World& world);
+void build_game_scene(engine::World& world, const GameConfig& config);
 
 }  // namespace ZandrelSkyvane

@@ -28,7 +28,7 @@ engine::Result<> register_game(engine::World& world, const GameConfig& config) {
   register_map_templates(*resources, config.all_);
   world.register_scene(k_entry_scene_name,
                        [config, clips](engine::World& w) { build_entry_scene(w, config, clips); });
-  world.register_scene(k_game_scene_name, build_game_scene);
+  world.register_scene(k_game_scene_name, [config](engine::World& w) { build_game_scene(w, config); });
   world.load_scene(k_entry_scene_name);
   return engine::Result<>::success();
 }
