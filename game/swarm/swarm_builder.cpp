@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/ui/text.hpp"
+#include "game/swarm/arrow_core_check_helper.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/arrow_papa_move_helper.hpp"
@@ -79,6 +80,7 @@ engine::GameObject& build_swarm_tree(engine::World& world, const SwarmConfig& co
   number_helper.papa = papa;
   number_helper.arrow_cluster = core.transform();
   core.add_component<ArrowPapaMoveHelper>().papa = papa;
+  core.add_component<ArrowCoreCheckHelper>();
 
   engine::GameObject& camera = world.create_object(k_camera_name, &root.transform());
   camera.set_tag(k_camera_tag);

@@ -1,7 +1,7 @@
 #pragma once
-// The game scene's swarm: the root with its controller and audio source, the core with its
-// contact box and steering, the count label, the consume effect and the camera as the root's
-// children; and the wing follower beside them.
+// The game scene's swarm: the root with its controller and audio source, and as its children
+// the core (contact box, contact dispatcher, steering), the count label, the consume effect and
+// the camera; beside it the wing follower.
 namespace engine {
 class World;
 }
