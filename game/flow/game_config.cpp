@@ -162,6 +162,9 @@ engine::Result<GameConfig> parse_game_config(std::string_view text, const std::s
   engine::Result<SwarmConfig> swarm = parse_swarm_config(root, file_name);
   if (!swarm) return engine::Error{swarm.error()};
   config.swarm = *swarm;
+  engine::Result<UiConfig> ui = parse_ui_config(root, file_name);
+  if (!ui) return engine::Error{ui.error()};
+  config.ui = *ui;
   return config;
 }
 

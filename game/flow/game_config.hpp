@@ -9,6 +9,7 @@
 #include "engine/core/result.hpp"
 #include "game/data/skin_message.hpp"
 #include "game/swarm/swarm_config.hpp"
+#include "game/ui/ui_config.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -22,6 +23,7 @@ struct GameConfig {
   std::string title;
   std::string start_label;
   SwarmConfig swarm;
+  UiConfig ui;
 };
 
 // Every error is one line naming the file and the field.
