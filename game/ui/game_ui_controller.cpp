@@ -1,0 +1,143 @@
+#include "game/ui/game_ui_controller.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/ease.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/tween_system.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/flow/holder.hpp"
+#include "game/ui/missioin_success_helper.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr const char* k_click_clip = "click";
+constexpr const char* k_show_coin_state = "ShowCoinClip";
+constexpr const char* k_success_in_state = "SuccessLayerInClip";
+constexpr const char* k_failed_in_state = "FailedLayerInClip";
+constexpr int k_extra_pulses = 4;
+constexpr double k_pulse_interval = 0.21;
+constexpr float k_slide_duration = 0.5f;
+constexpr float k_slide_set = 400.0f;
+constexpr float k_slide_side = 400.0f;
+constexpr float k_slide_upgrade = 600.0f;
+
+PlayerData* player_data() {
+  Holder* holder = Holder::instance.get();
+  return holder ? &holder->player_data : nullptr;
+}
+
+void set_active(const engine::Ref<engine::Transform>& t, bool active) {
+  if (t) t->game_object().set_active(active);
+}
+
+}  // namespace
+
+engine::Ref<GameUIController> GameUIController::instance;
+
+void GameUIController::awake() {
+  instance = this;
+  audio_player = game_object().get_component<engine::AudioSource>();
+}
+
+void GameUIController::start() {
+  update_coin(false, 1);
+  update_level();
+}
+
+void GameUIController::play_sound(const std::string& name) {
+  Holder* holder = Holder::instance.get();
+  if (!holder || !holder->player_data.sound_state) return;
+  auto clip = holder->get_audio_clip(name);
+  if (clip && audio_player) audio_player->play_one_shot(clip);
+}
+
+void GameUIController::update_coin(bool show_coin, int count) {
+  if (const PlayerData* data = player_data(); data && coin_text) coin_text->set_text(std::to_string(data->coin));
+  if (!show_coin || !coin_player) return;
+  coin_player->play(k_show_coin_state);
+  if (count > 1) start_routine(pulse_coin());
+}
+
+engine::Routine GameUIController::pulse_coin() {
+  for (int i = 0; i < k_extra_pulses; ++i) {
+    co_await engine::wait_real_seconds(k_pulse_interval);
+    if (coin_player) coin_player->play(k_show_coin_state);
+  }
+}
+
+void GameUIController::update_level() {
+  if (const PlayerData* data = player_data(); data && level_text)
+    level_text->set_text(std::to_string(data->default_model_level + 1));
+}
+
+void GameUIController::slide_buttons(float sign, bool notify_when_done) {
+  engine::TweenSystem& tweens = world().tweens();
+  auto slide = [&](const engine::Ref<engine::Transform>& button, engine::Vec2 offset) {
+    engine::Transform* t = button.get();
+    if (!t) return engine::Tween{};
+    const engine::Vec3 p = t->local_position();
+    return tweens.move_local(t->game_object(), {p.x + offset.x * sign, p.y + offset.y * sign, 0.0f}, k_slide_duration)
+        .set_ease(engine::Ease::Linear);
+  };
+  slide(btn_set, {0.0f, k_slide_set});
+  slide(btn_shop, {k_slide_side, 0.0f});
+  slide(btn_ad, {-k_slide_side, 0.0f});
+  slide(btn_arrow, {-k_slide_upgrade, 0.0f});
+  const engine::Tween last = slide(btn_coin, {k_slide_upgrade, 0.0f});
+  if (!notify_when_done) return;
+  const engine::Ref<GameUIController> self(this);
+  last.on_complete([self] {
+    if (self) self->on_show_ui_finished();
+  });
+}
+
+void GameUIController::hide_ui() {
+  can_start_game = false;
+  slide_buttons(1.0f, false);
+  set_active(item_tips, false);
+  set_active(item_hand, false);
+}
+
+void GameUIController::show_ui() {
+  update_level();
+  slide_buttons(-1.0f, true);
+  set_active(item_tips, true);
+  set_active(item_hand, true);
+  if (btn_start) btn_start->set_active(true);
+}
+
+void GameUIController::on_show_ui_finished() { can_start_game = true; }
+
+void GameUIController::on_click_start() {
+  play_sound(k_click_clip);
+  if (!can_start_game) return;
+  coin_video_time = true;
+  arrow_video_time = true;
+  if (btn_start) btn_start->set_active(false);
+  if (GameController* controller = GameController::Instance()) controller->start_game();
+}
+
+bool GameUIController::result_screen_up() const {
+  return (success_layer && success_layer->game_object().active_self()) ||
+         (failed_layer && failed_layer->game_object().active_self());
+}
+
+void GameUIController::show_mission_success() {
+  if (!success_layer || result_screen_up()) return;
+  engine::GameObject& layer = success_layer->game_object();
+  layer.set_active(true);
+  success_layer->play(k_success_in_state);
+  if (auto* helper = layer.get_component<MissioinSuccessHelper>()) helper->init_self();
+}
+
+void GameUIController::show_mission_failed() {
+  if (!failed_layer || result_screen_up()) return;
+  failed_layer->game_object().set_active(true);
+  failed_layer->play(k_failed_in_state);
+}
+
+}  // namespace ZandrelSkyvane

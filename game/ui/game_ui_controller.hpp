@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/transform.hpp"
+
+namespace engine {
+class Animator;
+class AudioSource;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace ZandrelSkyvane {
+
+// The game scene's heads-up display and start screen: coin and level labels, the start button
+// and the buttons around it, the result screens, and the user-interface sounds of every screen.
+class GameUIController : public engine::Component {
+ public:
+  static engine::Ref<GameUIController> instance;
+
+  void awake() override;
+  void start() override;
+
+  // Any count above 1 pulses the counter five times in all.
+  void update_coin(bool show_coin, int count);
+  void update_level();
+  void hide_ui();
+  void show_ui();
+  void on_show_ui_finished();
+  void on_click_start();
+  // Each does nothing while a result screen is already up, so a run that ends twice pays once.
+  void show_mission_success();
+  void show_mission_failed();
+  // Only while the sound switch is on and the holder knows the clip.
+  void play_sound(const std::string& name);
+
+  bool can_start_game = false;
+  engine::Ref<engine::Text> coin_text;
+  engine::Ref<engine::Text> level_text;
+  engine::Ref<engine::GameObject> btn_start;
+  engine::Ref<engine::Transform> btn_set;
+  engine::Ref<engine::Transform> btn_shop;
+  engine::Ref<engine::Transform> btn_ad;
+  engine::Ref<engine::Transform> btn_arrow;
+  engine::Ref<engine::Transform> btn_coin;
+  engine::Ref<engine::Transform> item_tips;
+  engine::Ref<engine::Transform> item_hand;
+  engine::Ref<engine::Animator> success_layer;
+  engine::Ref<engine::Animator> failed_layer;
+  engine::Ref<engine::Animator> coin_player;
+  bool coin_video_time = true;
+  bool arrow_video_time = true;
+
+ private:
+  engine::Routine pulse_coin();
+  // `sign` is +1 to slide the buttons away, -1 to bring them back.
+  void slide_buttons(float sign, bool notify_when_done);
+  bool result_screen_up() const;
+
+  engine::Ref<engine::AudioSource> audio_player;
+};
+
+}  // namespace ZandrelSkyvane

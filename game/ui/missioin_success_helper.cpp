@@ -1,0 +1,137 @@
+#include "game/ui/missioin_success_helper.hpp"
+
+#include <string>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/flow/holder.hpp"
+#include "game/host/korvat_ads_manager.hpp"
+#include "game/host/td_scenes.hpp"
+#include "game/ui/coin_animation.hpp"
+#include "game/ui/game_ui_controller.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr int k_reward_multiple = 3;
+constexpr std::int32_t k_redraw_first_map = 20;
+constexpr std::int32_t k_redraw_end_map = 50;  // not included
+constexpr int k_coin_picture = 0;
+constexpr int k_coin_waves = 10;
+constexpr int k_pulses = 5;
+constexpr double k_leave_delay = 1.0;
+constexpr const char* k_map_event_prefix = "Map_";
+constexpr const char* k_completed_key = "完成";
+constexpr const char* k_video_event = "观看激励视频";
+constexpr const char* k_video_key = "结算三倍领取";
+constexpr const char* k_event_value = "1";
+constexpr const char* k_out_state = "SuccessLayerOutClip";
+constexpr const char* k_item_state = "SuccessItemClip";
+constexpr const char* k_double_state = "SuccessDoubleGetClip";
+constexpr const char* k_hidden_state = "outStage";
+
+void play(const engine::Ref<engine::Animator>& animator, const char* state) {
+  if (animator) animator->play(state);
+}
+
+}  // namespace
+
+void MissioinSuccessHelper::awake() {
+  expose("on_item_in_stage", [this] { on_item_in_stage(); });
+  expose("on_item_out_stage", [this] { on_item_out_stage(); });
+}
+
+void MissioinSuccessHelper::init_self() {
+  Holder* holder = Holder::instance.get();
+  if (!holder) {
+    engine::log_error("MissioinSuccessHelper: no Holder; the level cannot advance");
+    return;
+  }
+  PlayerData& data = holder->player_data;
+  ++opening;
+  if (!holder->show) holder->show = true;
+  if (!data.remove && holder->join_game_num % 2 == 0) KorvatAdsManager::ShowChaPing();
+
+  TdScenes::event_lv(TdScenes::LV_COMPLET, std::to_string(data.default_model_level + 1), "");
+  TdScenes::event_custom(k_map_event_prefix + std::to_string(data.realy_level), k_completed_key, k_event_value);
+  is_get = false;
+
+  ++data.default_model_level;
+  ++data.realy_level;
+  if (data.realy_level >= holder->all_) data.realy_level = world().random().range(k_redraw_first_map, k_redraw_end_map);
+  data.save();
+
+  const GameController* controller = GameController::Instance();
+  const float magnification = controller ? controller->Magnification() : 0.0f;
+  const std::int32_t residual = controller ? controller->Residual() : 0;
+  coin = static_cast<std::int32_t>(magnification * static_cast<float>(residual));
+  if (default_get_text) default_get_text->set_text(std::to_string(coin));
+  if (double_get_text) double_get_text->set_text(std::to_string(coin * k_reward_multiple));
+}
+
+void MissioinSuccessHelper::fly_coins(engine::Transform* from) {
+  CoinAnimation* coins = CoinAnimation::Instance.get();
+  GameUIController* hud = GameUIController::instance.get();
+  if (!coins || !hud || !hud->coin_player) {
+    engine::log_error("MissioinSuccessHelper: no coin animation or coin counter to fly the coins to");
+    return;
+  }
+  coins->getPlay(k_coin_picture, k_coin_waves, from, &hud->coin_player->transform(), false, nullptr);
+}
+
+void MissioinSuccessHelper::on_click_default() {
+  if (is_get) return;
+  is_get = true;
+  fly_coins(def.get());
+  if (Holder* holder = Holder::instance.get()) holder->player_data.get_coin(coin);
+  if (GameUIController* hud = GameUIController::instance.get()) hud->update_coin(true, k_pulses);
+  start_routine(leave());
+}
+
+void MissioinSuccessHelper::on_click_double() {
+  if (is_get) return;
+  fly_coins(doub ? &doub->transform() : nullptr);
+  TdScenes::event_custom(k_video_event, k_video_key, k_event_value);
+  const engine::Ref<MissioinSuccessHelper> self(this);
+  const std::uint32_t asked_on = opening;
+  KorvatAdsManager::ShowVideo([self, asked_on] {
+    if (self && self->opening == asked_on) self->show_video_success_with_double_rewarded();
+  });
+}
+
+void MissioinSuccessHelper::show_video_success_with_double_rewarded() {
+  // The plain reward may have been taken while the video played: pay one reward only.
+  if (is_get) return;
+  is_get = true;
+  if (Holder* holder = Holder::instance.get()) holder->player_data.get_coin(coin * k_reward_multiple);
+  if (GameUIController* hud = GameUIController::instance.get()) hud->update_coin(true, k_pulses);
+  start_routine(leave());
+}
+
+engine::Routine MissioinSuccessHelper::leave() {
+  co_await engine::wait_real_seconds(k_leave_delay);
+  if (auto* animator = game_object().get_component<engine::Animator>()) animator->play(k_out_state);
+}
+
+void MissioinSuccessHelper::on_item_in_stage() {
+  play(item, k_item_state);
+  play(doub, k_double_state);
+  if (Holder* holder = Holder::instance.get()) ++holder->join_game_num;
+}
+
+void MissioinSuccessHelper::on_item_out_stage() {
+  play(item, k_hidden_state);
+  play(doub, k_hidden_state);
+  game_object().set_active(false);
+  if (GameUIController* hud = GameUIController::instance.get()) hud->show_ui();
+  if (GameController* controller = GameController::Instance()) {
+    if (controller->map_helper) controller->map_helper->clean_arrow();
+    controller->init_map(false);
+  }
+}
+
+}  // namespace ZandrelSkyvane
