@@ -6,6 +6,10 @@
 #include "game/flow/game_controller.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/swarm_builder.hpp"
+#include "game/ui/coin_animation_builder.hpp"
+#include "game/ui/game_ui_controller.hpp"
+#include "game/ui/hud_builder.hpp"
+#include "game/ui/result_screens_builder.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -13,6 +17,9 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   engine::GameObject& controller = world.create_object("GameController");
   auto& game = controller.add_component<GameController>();
   game.arrow_papa = build_swarm(world, config.swarm);
+  GameUIController& hud = build_hud(world, config.ui);
+  build_result_screens(world, hud, config.ui);
+  build_coin_animation(world, hud, config.ui);
 }
 
 }  // namespace ZandrelSkyvane

@@ -1,0 +1,160 @@
+#include "game/ui/hud_builder.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ui/game_ui_controller.hpp"
+#include "game/ui/ui_config.hpp"
+#include "game/ui/ui_layout.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+using namespace ui_layout;
+using engine::Vec2;
+using engine::Vec4;
+
+constexpr Vec4 k_white{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr Vec4 k_bar_colour{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr Vec4 k_start_colour{1.0f, 0.62f, 0.1f, 1.0f};
+constexpr Vec4 k_coin_colour{1.0f, 0.78f, 0.1f, 1.0f};
+constexpr Vec4 k_coin_face_colour{1.0f, 0.88f, 0.35f, 1.0f};
+constexpr Vec4 k_hand_colour{1.0f, 1.0f, 1.0f, 0.92f};
+
+constexpr Vec2 k_start_position{0.0f, 330.0f};
+constexpr Vec2 k_start_size{600.0f, 190.0f};
+constexpr int k_start_font = 84;
+constexpr Vec2 k_tips_position{0.0f, 860.0f};
+constexpr Vec2 k_tips_size{780.0f, 96.0f};
+constexpr int k_tips_font = 50;
+constexpr Vec2 k_hand_position{0.0f, 1010.0f};
+constexpr Vec2 k_hand_size{96.0f, 96.0f};
+constexpr Vec2 k_finger_position{-18.0f, 70.0f};
+constexpr Vec2 k_finger_size{36.0f, 80.0f};
+
+// The slots sit where the side and upgrade buttons will be; each slides out of sight in hide_ui.
+constexpr Vec2 k_set_position{-100.0f, -120.0f};
+constexpr Vec2 k_set_size{120.0f, 120.0f};
+constexpr Vec2 k_side_size{150.0f, 150.0f};
+constexpr Vec2 k_shop_position{-100.0f, 300.0f};
+constexpr Vec2 k_ad_position{100.0f, 300.0f};
+constexpr Vec2 k_upgrade_size{360.0f, 200.0f};
+constexpr Vec2 k_arrow_position{-230.0f, 600.0f};
+constexpr Vec2 k_coin_position{230.0f, 600.0f};
+
+constexpr Vec2 k_coin_bar_position{190.0f, -120.0f};
+constexpr Vec2 k_coin_bar_size{300.0f, 110.0f};
+constexpr Vec2 k_coin_icon_position{55.0f, 0.0f};
+constexpr Vec2 k_coin_icon_size{84.0f, 84.0f};
+constexpr Vec2 k_coin_face_size{60.0f, 60.0f};
+constexpr Vec2 k_coin_text_position{195.0f, 0.0f};
+constexpr Vec2 k_coin_text_size{190.0f, 100.0f};
+constexpr int k_coin_font = 64;
+constexpr Vec2 k_level_bar_position{0.0f, -120.0f};
+constexpr Vec2 k_level_bar_size{300.0f, 130.0f};
+constexpr Vec2 k_level_caption_position{0.0f, 32.0f};
+constexpr Vec2 k_level_caption_size{300.0f, 50.0f};
+constexpr int k_level_caption_font = 40;
+constexpr Vec2 k_level_text_position{0.0f, -22.0f};
+constexpr Vec2 k_level_text_size{300.0f, 80.0f};
+constexpr int k_level_font = 68;
+
+engine::Transform& slot(engine::World& world, const char* name, engine::GameObject& parent, Vec2 anchor,
+                        Vec2 position, Vec2 size) {
+  engine::GameObject& object = child(world, name, parent.transform());
+  place(object, anchor, position, size);
+  return object.transform();
+}
+
+void build_start_screen(engine::World& world, engine::GameObject& root, GameUIController& hud,
+                        const UiConfig& config) {
+  hud.btn_set = slot(world, "btn_set", root, k_top_right, k_set_position, k_set_size);
+  hud.btn_shop = slot(world, "btn_shop", root, k_middle_right, k_shop_position, k_side_size);
+  hud.btn_ad = slot(world, "btn_ad", root, k_middle_left, k_ad_position, k_side_size);
+  hud.btn_arrow = slot(world, "btn_arrow", root, k_bottom_center, k_arrow_position, k_upgrade_size);
+  hud.btn_coin = slot(world, "btn_coin", root, k_bottom_center, k_coin_position, k_upgrade_size);
+
+  engine::GameObject& tips = child(world, "item_tips", root.transform());
+  place(tips, k_bottom_center, k_tips_position, k_tips_size);
+  paint(tips, k_bar_colour);
+  engine::GameObject& tips_label = child(world, "label", tips.transform());
+  stretch(tips_label);
+  write(tips_label, config.texts.tips, k_tips_font, k_white);
+  hud.item_tips = tips.transform();
+
+  engine::GameObject& hand = child(world, "item_hand", root.transform());
+  place(hand, k_bottom_center, k_hand_position, k_hand_size);
+  paint(hand, k_hand_colour);
+  engine::GameObject& finger = child(world, "finger", hand.transform());
+  place(finger, k_center, k_finger_position, k_finger_size);
+  paint(finger, k_hand_colour);
+  auto& swipe = hand.add_component<engine::Animator>();
+  swipe.add_state(config.clip("HandSwipeClip"));
+  swipe.play("HandSwipeClip");
+  hud.item_hand = hand.transform();
+
+  engine::GameObject& start = child(world, "btn_start", root.transform());
+  place(start, k_bottom_center, k_start_position, k_start_size);
+  const engine::Ref<GameUIController> target(hud);
+  make_button(start, k_start_colour, [target] {
+    if (target) target->on_click_start();
+  });
+  engine::GameObject& start_label = child(world, "label", start.transform());
+  stretch(start_label);
+  write(start_label, config.texts.start, k_start_font, k_white);
+  hud.btn_start = start;
+}
+
+void build_top_bar(engine::World& world, engine::GameObject& root, GameUIController& hud, const UiConfig& config) {
+  engine::GameObject& bar = child(world, "top_bar", root.transform());
+  stretch(bar);
+
+  engine::GameObject& coins = child(world, "coin_bar", bar.transform());
+  place(coins, k_top_left, k_coin_bar_position, k_coin_bar_size);
+  paint(coins, k_bar_colour);
+  engine::GameObject& icon = child(world, "coin_player", coins.transform());
+  place(icon, k_middle_left, k_coin_icon_position, k_coin_icon_size);
+  paint(icon, k_coin_colour);
+  engine::GameObject& face = child(world, "face", icon.transform());
+  place(face, k_center, Vec2{0.0f}, k_coin_face_size);
+  paint(face, k_coin_face_colour);
+  auto& pulse = icon.add_component<engine::Animator>();
+  pulse.add_state(config.clip("ShowCoinClip"));
+  hud.coin_player = pulse;
+  engine::GameObject& coin_text = child(world, "coin_text", coins.transform());
+  place(coin_text, k_middle_left, k_coin_text_position, k_coin_text_size);
+  hud.coin_text = write(coin_text, "0", k_coin_font, k_white, engine::Alignment::middle_left);
+
+  engine::GameObject& level = child(world, "level_bar", bar.transform());
+  place(level, k_top_center, k_level_bar_position, k_level_bar_size);
+  paint(level, k_bar_colour);
+  engine::GameObject& caption = child(world, "level_caption", level.transform());
+  place(caption, k_center, k_level_caption_position, k_level_caption_size);
+  write(caption, config.texts.level, k_level_caption_font, k_soft_white);
+  engine::GameObject& number = child(world, "level_text", level.transform());
+  place(number, k_center, k_level_text_position, k_level_text_size);
+  hud.level_text = write(number, "1", k_level_font, k_white);
+}
+
+}  // namespace
+
+GameUIController& build_hud(engine::World& world, const UiConfig& config) {
+  engine::GameObject& root = world.create_object(k_hud_name);
+  root.add_component<engine::Canvas>();
+  stretch(root);
+  root.add_component<engine::AudioSource>();
+  auto& hud = root.add_component<GameUIController>();
+  hud.can_start_game = config.can_start_game;
+
+  build_start_screen(world, root, hud, config);
+  stretch(child(world, k_screens_name, root.transform()));
+  build_top_bar(world, root, hud, config);
+  return hud;
+}
+
+}  // namespace ZandrelSkyvane

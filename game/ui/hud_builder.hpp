@@ -1,0 +1,20 @@
+#pragma once
+// The game scene's HUD: a 1080 x 1920 reference canvas carrying the GameUIController, the start
+// screen (start button, hint, pointing hand, the slots the side and upgrade buttons slide in),
+// the "screens" container for panels and the top bar with the coin counter and level number.
+namespace engine {
+class World;
+}
+
+namespace ZandrelSkyvane {
+
+class GameUIController;
+struct UiConfig;
+
+inline constexpr const char* k_hud_name = "Canvas";
+// Panels go in here: over the start screen, under the top bar.
+inline constexpr const char* k_screens_name = "screens";
+
+GameUIController& build_hud(engine::World& world, const UiConfig& config);
+
+}  // namespace ZandrelSkyvane

@@ -1,0 +1,211 @@
+#include "game/ui/result_screens_builder.hpp"
+
+#include <functional>
+#include <utility>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/ui/game_ui_controller.hpp"
+#include "game/ui/hud_builder.hpp"
+#include "game/ui/missioin_success_helper.hpp"
+#include "game/ui/mission_failed_helper.hpp"
+#include "game/ui/ui_config.hpp"
+#include "game/ui/ui_layout.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+using namespace ui_layout;
+using engine::Vec2;
+using engine::Vec4;
+
+constexpr const char* k_click_clip = "click";
+
+constexpr Vec4 k_dim_colour{0.0f, 0.0f, 0.0f, 0.65f};
+constexpr Vec4 k_panel_colour{0.13f, 0.17f, 0.32f, 0.97f};
+constexpr Vec4 k_white{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.85f};
+constexpr Vec4 k_gold{1.0f, 0.84f, 0.2f, 1.0f};
+constexpr Vec4 k_coin_colour{1.0f, 0.78f, 0.1f, 1.0f};
+constexpr Vec4 k_coin_face_colour{1.0f, 0.88f, 0.35f, 1.0f};
+constexpr Vec4 k_glow_colour{1.0f, 0.9f, 0.4f, 0.22f};
+constexpr Vec4 k_plain_colour{0.3f, 0.5f, 0.85f, 1.0f};
+constexpr Vec4 k_triple_colour{0.2f, 0.75f, 0.35f, 1.0f};
+constexpr Vec4 k_badge_colour{1.0f, 1.0f, 1.0f, 0.95f};
+constexpr Vec4 k_badge_text_colour{0.2f, 0.75f, 0.35f, 1.0f};
+constexpr Vec4 k_failed_colour{1.0f, 0.45f, 0.4f, 1.0f};
+constexpr Vec4 k_restart_colour{1.0f, 0.62f, 0.1f, 1.0f};
+
+constexpr Vec2 k_success_panel_size{900.0f, 1240.0f};
+constexpr Vec2 k_success_title_position{0.0f, 500.0f};
+constexpr Vec2 k_title_size{860.0f, 140.0f};
+constexpr int k_title_font = 96;
+constexpr Vec2 k_glow_position{0.0f, 240.0f};
+constexpr Vec2 k_glow_size{420.0f, 420.0f};
+constexpr Vec2 k_reward_icon_size{240.0f, 240.0f};
+constexpr Vec2 k_reward_face_size{170.0f, 170.0f};
+constexpr Vec2 k_def_position{0.0f, -470.0f};
+constexpr Vec2 k_def_size{520.0f, 130.0f};
+constexpr Vec2 k_collect_position{-90.0f, 0.0f};
+constexpr Vec2 k_collect_size{300.0f, 110.0f};
+constexpr Vec2 k_default_get_position{150.0f, 0.0f};
+constexpr Vec2 k_default_get_size{180.0f, 110.0f};
+constexpr int k_plain_font = 56;
+constexpr Vec2 k_doub_position{0.0f, -150.0f};
+constexpr Vec2 k_doub_size{680.0f, 220.0f};
+constexpr Vec2 k_badge_position{-250.0f, 0.0f};
+constexpr Vec2 k_badge_size{110.0f, 80.0f};
+constexpr int k_badge_font = 40;
+constexpr const char* k_badge_text = "AD";
+constexpr Vec2 k_triple_label_position{70.0f, 45.0f};
+constexpr Vec2 k_triple_label_size{460.0f, 80.0f};
+constexpr int k_triple_label_font = 52;
+constexpr Vec2 k_double_get_position{70.0f, -45.0f};
+constexpr Vec2 k_double_get_size{460.0f, 100.0f};
+constexpr int k_double_get_font = 76;
+
+constexpr Vec2 k_failed_panel_size{900.0f, 820.0f};
+constexpr Vec2 k_failed_title_position{0.0f, 270.0f};
+constexpr Vec2 k_hint_position{0.0f, 110.0f};
+constexpr Vec2 k_hint_size{820.0f, 90.0f};
+constexpr int k_hint_font = 48;
+constexpr Vec2 k_restart_position{0.0f, -200.0f};
+constexpr Vec2 k_restart_size{560.0f, 170.0f};
+constexpr int k_restart_font = 72;
+
+// A reward or restart tap clicks like every other button before the screen acts on it.
+std::function<void()> clicking(std::function<void()> action) {
+  return [action = std::move(action)] {
+    if (GameUIController* hud = GameUIController::instance.get()) hud->play_sound(k_click_clip);
+    action();
+  };
+}
+
+engine::Animator& animator(engine::GameObject& object, const UiConfig& config, std::initializer_list<const char*> states) {
+  auto& a = object.add_component<engine::Animator>();
+  for (const char* state : states) a.add_state(config.clip(state));
+  return a;
+}
+
+engine::GameObject& layer(engine::World& world, const char* name, engine::Transform& parent) {
+  engine::GameObject& object = child(world, name, parent);
+  stretch(object);
+  object.add_component<engine::CanvasGroup>();
+  engine::GameObject& dim = child(world, "dim", object.transform());
+  stretch(dim);
+  paint(dim, k_dim_colour, true);
+  return object;
+}
+
+engine::GameObject& panel(engine::World& world, engine::GameObject& layer_object, Vec2 size) {
+  engine::GameObject& object = child(world, "panel", layer_object.transform());
+  place(object, k_center, Vec2{0.0f}, size);
+  paint(object, k_panel_colour, true);
+  return object;
+}
+
+engine::Text& text(engine::World& world, const char* name, engine::Transform& parent, Vec2 position, Vec2 size,
+                   const std::string& value, int font, Vec4 colour) {
+  engine::GameObject& object = child(world, name, parent);
+  place(object, k_center, position, size);
+  return write(object, value, font, colour);
+}
+
+void build_success(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
+  engine::GameObject& root = layer(world, "success_layer", screens);
+  hud.success_layer = animator(root, config, {"SuccessLayerInClip", "SuccessLayerOutClip"});
+  auto& helper = root.add_component<MissioinSuccessHelper>();
+  const engine::Ref<MissioinSuccessHelper> target(helper);
+
+  engine::GameObject& card = panel(world, root, k_success_panel_size);
+  text(world, "title", card.transform(), k_success_title_position, k_title_size, config.texts.success_title,
+       k_title_font, k_gold);
+
+  // Hidden until the in clip pops it, so nothing on it can be tapped before the screen is in.
+  engine::GameObject& item = child(world, "item", card.transform());
+  stretch(item);
+  item.transform().set_local_scale(engine::Vec3(0.0f, 0.0f, 1.0f));
+  helper.item = animator(item, config, {"SuccessItemClip", "outStage"});
+  engine::GameObject& glow = child(world, "glow", item.transform());
+  place(glow, k_center, k_glow_position, k_glow_size);
+  paint(glow, k_glow_colour);
+  engine::GameObject& icon = child(world, "reward_icon", glow.transform());
+  place(icon, k_center, Vec2{0.0f}, k_reward_icon_size);
+  paint(icon, k_coin_colour);
+  engine::GameObject& face = child(world, "face", icon.transform());
+  place(face, k_center, Vec2{0.0f}, k_reward_face_size);
+  paint(face, k_coin_face_colour);
+
+  engine::GameObject& def = child(world, "def", item.transform());
+  place(def, k_center, k_def_position, k_def_size);
+  make_button(def, k_plain_colour, clicking([target] {
+                if (target) target->on_click_default();
+              }));
+  text(world, "collect_label", def.transform(), k_collect_position, k_collect_size, config.texts.collect, k_plain_font,
+       k_white);
+  helper.default_get_text = text(world, "default_get_text", def.transform(), k_default_get_position,
+                                 k_default_get_size, "0", k_plain_font, k_gold);
+  helper.def = def.transform();
+
+  engine::GameObject& doub = child(world, "doub", card.transform());
+  place(doub, k_center, k_doub_position, k_doub_size);
+  doub.transform().set_local_scale(engine::Vec3(0.0f, 0.0f, 1.0f));
+  make_button(doub, k_triple_colour, clicking([target] {
+                if (target) target->on_click_double();
+              }));
+  helper.doub = animator(doub, config, {"SuccessDoubleGetClip", "outStage"});
+  engine::GameObject& badge = child(world, "video_badge", doub.transform());
+  place(badge, k_center, k_badge_position, k_badge_size);
+  paint(badge, k_badge_colour);
+  engine::GameObject& badge_text = child(world, "label", badge.transform());
+  stretch(badge_text);
+  write(badge_text, k_badge_text, k_badge_font, k_badge_text_colour);
+  text(world, "triple_label", doub.transform(), k_triple_label_position, k_triple_label_size, config.texts.triple,
+       k_triple_label_font, k_white);
+  helper.double_get_text = text(world, "double_get_text", doub.transform(), k_double_get_position,
+                                k_double_get_size, "0", k_double_get_font, k_white);
+
+  root.set_active(false);
+}
+
+void build_failed(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
+  engine::GameObject& root = layer(world, "failed_layer", screens);
+  hud.failed_layer = animator(root, config, {"FailedLayerInClip", "FailedLayerOutClip"});
+  auto& helper = root.add_component<MissionFailedHelper>();
+  const engine::Ref<MissionFailedHelper> target(helper);
+
+  engine::GameObject& card = panel(world, root, k_failed_panel_size);
+  text(world, "title", card.transform(), k_failed_title_position, k_title_size, config.texts.failed_title,
+       k_title_font, k_failed_colour);
+  text(world, "hint", card.transform(), k_hint_position, k_hint_size, config.texts.failed_hint, k_hint_font,
+       k_soft_white);
+  engine::GameObject& restart = child(world, "btn_restart", card.transform());
+  place(restart, k_center, k_restart_position, k_restart_size);
+  make_button(restart, k_restart_colour, clicking([target] {
+                if (target) target->on_click_restart();
+              }));
+  engine::GameObject& label = child(world, "label", restart.transform());
+  stretch(label);
+  write(label, config.texts.restart, k_restart_font, k_white);
+
+  root.set_active(false);
+}
+
+}  // namespace
+
+void build_result_screens(engine::World& world, GameUIController& hud, const UiConfig& config) {
+  engine::Transform* screens = hud.transform().find(k_screens_name);
+  if (!screens) {
+    engine::log_error("build_result_screens: the HUD has no \"" + std::string(k_screens_name) + "\" container");
+    return;
+  }
+  build_success(world, *screens, hud, config);
+  build_failed(world, *screens, hud, config);
+}
+
+}  // namespace ZandrelSkyvane

@@ -1,0 +1,15 @@
+#pragma once
+// The success and failure screens, inactive panels in the HUD's "screens" container, each
+// driven by its own animator whose clips call back into its helper.
+namespace engine {
+class World;
+}
+
+namespace ZandrelSkyvane {
+
+class GameUIController;
+struct UiConfig;
+
+void build_result_screens(engine::World& world, GameUIController& hud, const UiConfig& config);
+
+}  // namespace ZandrelSkyvane

@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers the screen builders share to lay out widgets in canvas units (1080 x 1920
+// reference, y up, positions relative to the anchor).
+#include <functional>
+#include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/ui/alignment.hpp"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace ZandrelSkyvane::ui_layout {
+
+inline constexpr engine::Vec2 k_top_left{0.0f, 1.0f};
+inline constexpr engine::Vec2 k_top_center{0.5f, 1.0f};
+inline constexpr engine::Vec2 k_top_right{1.0f, 1.0f};
+inline constexpr engine::Vec2 k_middle_left{0.0f, 0.5f};
+inline constexpr engine::Vec2 k_center{0.5f, 0.5f};
+inline constexpr engine::Vec2 k_middle_right{1.0f, 0.5f};
+inline constexpr engine::Vec2 k_bottom_center{0.5f, 0.0f};
+
+engine::GameObject& child(engine::World& world, const std::string& name, engine::Transform& parent);
+// Fills the parent's rectangle.
+engine::RectTransform& stretch(engine::GameObject& object);
+engine::RectTransform& place(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 position,
+                             engine::Vec2 size);
+engine::Image& paint(engine::GameObject& object, engine::Vec4 colour, bool takes_taps = false);
+engine::Text& write(engine::GameObject& object, const std::string& text, int font_size, engine::Vec4 colour,
+                    engine::Alignment alignment = engine::Alignment::middle_center);
+// A button with a pressed look; `on_click` runs on every click.
+engine::Button& make_button(engine::GameObject& object, engine::Vec4 colour, std::function<void()> on_click);
+
+}  // namespace ZandrelSkyvane::ui_layout
