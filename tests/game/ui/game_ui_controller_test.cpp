@@ -1,0 +1,150 @@
+#include "game/ui/game_ui_controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/game/ui/screens_test_world.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+class GameUIControllerTest : public ScreensTest {
+ protected:
+  // ShowCoinClip starts, counted over `frames` frames from now (a start at once included).
+  int pulses_within(int frames) {
+    engine::Animator& pulse = *hud().coin_player;
+    int starts = pulse.is_playing() && pulse.state_time() == 0.0f ? 1 : 0;
+    bool was_playing = pulse.is_playing();
+    float last_time = pulse.state_time();
+    for (int i = 0; i < frames; ++i) {
+      world_.step(1);
+      if (pulse.is_playing() && (!was_playing || pulse.state_time() < last_time)) ++starts;
+      was_playing = pulse.is_playing();
+      last_time = pulse.state_time();
+    }
+    return starts;
+  }
+};
+
+TEST_F(GameUIControllerTest, StartsShowingTheRecordsCoinsAndLevelWithTheStartScreenUp) {
+  enter_game();
+  EXPECT_EQ(text_of("top_bar/coin_bar/coin_text"), std::to_string(record().coin));
+  EXPECT_EQ(text_of("top_bar/level_bar/level_text"), "1");
+  EXPECT_TRUE(hud().can_start_game);
+  for (const char* path : {"btn_start", "item_tips", "item_hand"}) EXPECT_TRUE(shown(path)) << path;
+  EXPECT_FALSE(shown("screens/success_layer"));
+  EXPECT_FALSE(shown("screens/failed_layer"));
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+struct PulseCase {
+  bool show_coin;
+  int count;
+  int pulses;
+};
+
+class UpdateCoinPulses : public GameUIControllerTest, public ::testing::WithParamInterface<PulseCase> {};
+
+TEST_P(UpdateCoinPulses, RefreshesTheLabelAndPulsesOnceOrFiveTimes) {
+  const PulseCase& c = GetParam();
+  enter_game();
+  world_.step(30);
+  record().coin = 4321;
+  hud().update_coin(c.show_coin, c.count);
+  EXPECT_EQ(text_of("top_bar/coin_bar/coin_text"), "4321");
+  EXPECT_EQ(pulses_within(90), c.pulses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateCoinPulses,
+                         ::testing::Values(PulseCase{false, 1, 0}, PulseCase{false, 5, 0}, PulseCase{true, 1, 1},
+                                           PulseCase{true, 2, 5}, PulseCase{true, 5, 5}),
+                         [](const ::testing::TestParamInfo<PulseCase>& p) {
+                           return std::string(p.param.show_coin ? "Show" : "Quiet") + std::to_string(p.param.count);
+                         });
+
+TEST_F(GameUIControllerTest, PulseRoutinesOverlapEachPlayingItsOwnFour) {
+  enter_game();
+  hud().update_coin(true, 5);
+  world_.step(6);
+  hud().update_coin(true, 5);
+  // Two immediate pulses and eight delayed ones, none landing on the same frame.
+  EXPECT_EQ(pulses_within(90), 9);
+}
+
+TEST_F(GameUIControllerTest, StartTapSlidesTheButtonsAwayAndShowUiBringsThemBackThenUnlocksStart) {
+  enter_game();
+  const std::map<std::string, engine::Vec3> offsets = {{"btn_set", {0.0f, 400.0f, 0.0f}},
+                                                       {"btn_shop", {400.0f, 0.0f, 0.0f}},
+                                                       {"btn_ad", {-400.0f, 0.0f, 0.0f}},
+                                                       {"btn_arrow", {-600.0f, 0.0f, 0.0f}},
+                                                       {"btn_coin", {600.0f, 0.0f, 0.0f}}};
+  std::map<std::string, engine::Vec3> home;
+  for (const auto& [name, offset] : offsets) home[name] = widget(name).transform().local_position();
+
+  ASSERT_TRUE(ui_.click("btn_start"));
+  EXPECT_EQ(clicks_played(), std::vector<std::string>{"click"});
+  EXPECT_FALSE(hud().can_start_game);
+  for (const char* path : {"btn_start", "item_tips", "item_hand"}) EXPECT_FALSE(shown(path)) << path;
+  seconds(0.55);
+  for (const auto& [name, offset] : offsets) {
+    const engine::Vec3 p = widget(name).transform().local_position();
+    EXPECT_NEAR(glm::length(p - (home[name] + offset)), 0.0f, 1e-3f) << name;
+  }
+
+  hud().show_ui();
+  for (const char* path : {"btn_start", "item_tips", "item_hand"}) EXPECT_TRUE(shown(path)) << path;
+  seconds(0.4);
+  EXPECT_FALSE(hud().can_start_game);
+  seconds(0.15);
+  EXPECT_TRUE(hud().can_start_game);
+  for (const auto& [name, offset] : offsets) {
+    const engine::Vec3 p = widget(name).transform().local_position();
+    EXPECT_NEAR(glm::length(p - home[name]), 0.0f, 1e-3f) << name;
+  }
+}
+
+TEST_F(GameUIControllerTest, AStartTapWhileLockedOnlyClicksAndAnUnlockedOneRearmsTheVideoOffers) {
+  enter_game();
+  hud().can_start_game = false;
+  hud().coin_video_time = false;
+  hud().arrow_video_time = false;
+  ASSERT_TRUE(ui_.click("btn_start"));
+  EXPECT_EQ(clicks_played(), std::vector<std::string>{"click"});
+  EXPECT_TRUE(shown("btn_start"));
+  EXPECT_FALSE(hud().coin_video_time);
+  seconds(1.0);
+  EXPECT_FALSE(controller().is_gaming);
+
+  hud().can_start_game = true;
+  ASSERT_TRUE(ui_.click("btn_start"));
+  EXPECT_TRUE(hud().coin_video_time);
+  EXPECT_TRUE(hud().arrow_video_time);
+  EXPECT_FALSE(shown("btn_start"));
+}
+
+struct SoundCase {
+  bool sound_on;
+  std::string name;
+  std::vector<std::string> played;
+};
+
+class PlaySound : public GameUIControllerTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(PlaySound, PlaysAKnownClipOnlyWhileTheSoundIsOn) {
+  const SoundCase& c = GetParam();
+  enter_game();
+  audio_.clear();
+  record().sound_state = c.sound_on;
+  hud().play_sound(c.name);
+  EXPECT_EQ(clicks_played(), c.played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlaySound,
+                         ::testing::Values(SoundCase{true, "upgrade", {"upgrade"}}, SoundCase{false, "upgrade", {}},
+                                           SoundCase{true, "no_such_clip", {}}));
+
+}  // namespace
+}  // namespace ZandrelSkyvane

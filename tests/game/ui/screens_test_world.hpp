@@ -1,0 +1,68 @@
+#pragma once
+// The game scene as the app runs it, with short cuts to the HUD, the record and the counts the
+// screens tests read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/text.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/flow/holder.hpp"
+#include "game/ui/coin_animation.hpp"
+#include "game/ui/coin_animation_builder.hpp"
+#include "game/ui/game_ui_controller.hpp"
+#include "game/ui/hud_builder.hpp"
+#include "tests/game/flow/game_test_world.hpp"
+
+namespace ZandrelSkyvane {
+
+class ScreensTest : public GameTestWorld {
+ protected:
+  GameUIController& hud() { return *GameUIController::instance; }
+  GameController& controller() { return *GameController::Instance(); }
+  PlayerData& record() { return Holder::instance->player_data; }
+
+  void seconds(double s) { world_.step(static_cast<int>(s * 60.0 + 0.5)); }
+
+  // By path under the HUD root, inactive objects included.
+  engine::GameObject& widget(const std::string& path) {
+    engine::Transform* t = hud().transform().find(path);
+    EXPECT_NE(t, nullptr) << path;
+    return t->game_object();
+  }
+  bool shown(const std::string& path) { return widget(path).active_in_hierarchy(); }
+  std::string text_of(const std::string& path) { return widget(path).get_component<engine::Text>()->text(); }
+
+  int host_calls(const std::string& method) const {
+    return static_cast<int>(std::count_if(host_.calls().begin(), host_.calls().end(),
+                                          [&](const engine::HostCall& c) { return c.method == method; }));
+  }
+  std::vector<std::string> clicks_played() const {
+    std::vector<std::string> out;
+    for (const auto& play : audio_.plays()) out.push_back(play.clip);
+    return out;
+  }
+  int flying_coins() { return widget(k_coin_fly_name).transform().child_count(); }
+  std::string current_map() {
+    return controller().map_helper ? controller().map_helper->game_object().name() : "<none>";
+  }
+
+  // Ends a run as won with this podium multiplier and residual sum, and opens the success screen.
+  void win(float magnification, std::int32_t residual) {
+    controller().update_magnification(magnification);
+    controller().get_enemy_residual_value(residual);
+    hud().show_mission_success();
+  }
+  // The success screen is in and its reward buttons have popped.
+  void win_and_settle(float magnification, std::int32_t residual) {
+    win(magnification, residual);
+    seconds(1.0);
+  }
+  void earn_video() { KorvatAdsManager::Instance()->VideoRewardCallBack("1"); }
+};
+
+}  // namespace ZandrelSkyvane
