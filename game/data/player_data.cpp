@@ -1,9 +1,34 @@
 #include "game/data/player_data.hpp"
 
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "engine/core/log.hpp"
 #include "engine/data/record.hpp"
+#include "game/data/upgrade_price.hpp"
+#include "game/flow/game_controller.hpp"
 #include "game/flow/holder.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+#include "game/ui/game_ui_controller.hpp"
 
 namespace ZandrelSkyvane {
+namespace {
+
+constexpr const char* k_obtain_coin_sound = "obtainCoin";
+constexpr const char* k_video_unlock_type = "video";
+
+void refresh_coin_counter() {
+  if (GameUIController* hud = GameUIController::instance.get()) hud->update_coin(false, 1);
+}
+
+std::int32_t price_for_level(std::int32_t level) {
+  const Holder* holder = Holder::instance.get();
+  if (!holder) engine::log_error("PlayerData: no Holder, so no upgrade price table; nothing is affordable");
+  return holder ? upgrade_price(holder->upgrade_consume, level) : upgrade_price({}, level);
+}
+
+}  // namespace
 
 void PlayerData::init_with_first_time() {
   music_state = true;
@@ -23,6 +48,117 @@ void PlayerData::init_with_first_time() {
 }
 
 void PlayerData::init_with_fire_base() {}
+
+std::int32_t PlayerData::get_coin(std::int32_t num) {
+  GameUIController* hud = GameUIController::instance.get();
+  if (hud) hud->play_sound(k_obtain_coin_sound);
+  coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      std::int64_t{coin} + num, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  if (hud) hud->update_coin(false, 1);
+  save();
+  return coin;
+}
+
+bool PlayerData::consume_coin(std::int32_t num) {
+  if (num < 0 || coin < num) return false;
+  coin -= num;
+  refresh_coin_counter();
+  save();
+  return true;
+}
+
+bool PlayerData::on_change_music_state() {
+  music_state = !music_state;
+  save();
+  return music_state;
+}
+
+bool PlayerData::on_change_sound_state() {
+  sound_state = !sound_state;
+  save();
+  return sound_state;
+}
+
+bool PlayerData::on_change_vibrate_state() {
+  vibrate_state = !vibrate_state;
+  save();
+  return vibrate_state;
+}
+
+std::int32_t PlayerData::level_consume(levelType type) const {
+  switch (type) {
+    case levelType::Coin:
+      return get_coin_level_consume();
+    case levelType::Arrow:
+      return get_arrow_level_consume();
+  }
+  return 0;
+}
+
+std::int32_t PlayerData::get_arrow_level_consume() const { return price_for_level(arrow_increase); }
+
+std::int32_t PlayerData::get_coin_level_consume() const { return price_for_level(coin_increase); }
+
+bool PlayerData::upgrade_consume(levelType type) const { return coin >= level_consume(type); }
+
+bool PlayerData::upgrade_item(levelType type, bool video) {
+  if (type != levelType::Coin && type != levelType::Arrow) return false;
+  if (!video && !consume_coin(level_consume(type))) return false;
+  if (type == levelType::Coin) {
+    coin_increase += 1;
+  } else {
+    arrow_increase += 1;
+    GameController* controller = GameController::Instance();
+    ArrowPapaController* swarm = controller ? controller->arrow_papa.get() : nullptr;
+    if (swarm) swarm->create_new_arrow();
+  }
+  save();
+  return true;
+}
+
+std::string PlayerData::item_level(levelType type) const {
+  switch (type) {
+    case levelType::Coin:
+      return std::to_string(coin_increase);
+    case levelType::Arrow:
+      return std::to_string(arrow_increase);
+  }
+  return {};
+}
+
+const skinMessage* PlayerData::skin_at(std::int32_t index, std::string_view operation) const {
+  if (index >= 0 && static_cast<std::size_t>(index) < skins.size()) return &skins[static_cast<std::size_t>(index)];
+  engine::log_error("PlayerData::" + std::string(operation) + ": no skin " + std::to_string(index) +
+                    " (the record has " + std::to_string(skins.size()) + ")");
+  return nullptr;
+}
+
+void PlayerData::unlock_skin(std::int32_t index) {
+  if (!skin_at(index, "unlock_skin")) return;
+  skins[static_cast<std::size_t>(index)].unlock = true;
+  save();
+}
+
+std::int32_t PlayerData::skin_unlock_need(std::int32_t index) const {
+  const skinMessage* skin = skin_at(index, "skin_unlock_need");
+  return skin ? skin->unlock_need : 0;
+}
+
+bool PlayerData::skin_can_unlock(std::int32_t index) const {
+  const skinMessage* skin = skin_at(index, "skin_can_unlock");
+  return skin && skin->unlock_type == k_video_unlock_type && default_model_level >= skin->unlock_need;
+}
+
+bool PlayerData::skin_is_unlock(std::int32_t index) const {
+  const skinMessage* skin = skin_at(index, "skin_is_unlock");
+  return skin && skin->unlock;
+}
+
+void PlayerData::equipment_skin(std::int32_t index) {
+  if (!skin_at(index, "equipment_skin")) return;
+  choice_arrow = index;
+  save();
+}
 
 void PlayerData::fields(engine::FieldList& f) {
   f.add("music_state", music_state);

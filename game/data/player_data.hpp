@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/data/data_model.hpp"
+#include "game/data/level_type.hpp"
 #include "game/data/skin_message.hpp"
 
 namespace ZandrelSkyvane {
@@ -25,8 +27,45 @@ class PlayerData : public DataModel {
   void init_with_first_time() override;
   void init_with_fire_base() override;
 
+  // Economy. Every operation that changes a field saves the whole record before it returns;
+  // the reading ones change and save nothing.
+
+  // The new balance; it saturates instead of overflowing.
+  std::int32_t get_coin(std::int32_t num);
+  // False, with nothing changed or saved, when the balance is short or `num` is negative.
+  bool consume_coin(std::int32_t num);
+  bool on_change_music_state();
+  bool on_change_sound_state();
+  bool on_change_vibrate_state();
+
+  // 0 for a value outside levelType.
+  std::int32_t level_consume(levelType type) const;
+  std::int32_t get_arrow_level_consume() const;
+  std::int32_t get_coin_level_consume() const;
+  // The affordability test; the price table of the same name lives on the holder.
+  bool upgrade_consume(levelType type) const;
+  // With `video` the level is free. False, with nothing changed, when the coins do not suffice
+  // or `type` is outside levelType.
+  bool upgrade_item(levelType type, bool video);
+  // "" for a value outside levelType.
+  std::string item_level(levelType type) const;
+
+  // An index outside `skins` is logged as an error and changes nothing; the readers then
+  // answer 0 or false.
+  void unlock_skin(std::int32_t index);
+  std::int32_t skin_unlock_need(std::int32_t index) const;
+  // Does not look at `unlock`: callers ask skin_is_unlock first.
+  bool skin_can_unlock(std::int32_t index) const;
+  bool skin_is_unlock(std::int32_t index) const;
+  // Does not look at `unlock`.
+  void equipment_skin(std::int32_t index);
+
   void fields(engine::FieldList& f) override;
   std::string_view type_name() const override { return "ZandrelSkyvane.PlayerData"; }
+
+ private:
+  // Null, with an error logged, for an index outside `skins`.
+  const skinMessage* skin_at(std::int32_t index, std::string_view operation) const;
 };
 
 }  // namespace ZandrelSkyvane

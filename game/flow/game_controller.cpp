@@ -73,6 +73,10 @@ void GameController::reload_map(const std::string& name) {
 
 void GameController::get_enemy_residual_value(std::int32_t value) { enemy_residual_value += value; }
 
+void GameController::killed_enemy_rewarded(std::int32_t value) {
+  if (Holder* holder = Holder::instance.get()) holder->player_data.get_coin(value);
+}
+
 void GameController::update_magnification(float _magnification) { magnification = _magnification; }
 
 void GameController::clean_arrow() {
