@@ -1,0 +1,240 @@
+#include "game/swarm/arrow_core_check_helper.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "engine/core/collider.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/core/world.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/flow/holder.hpp"
+#include "game/host/td_scenes.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+#include "game/track/base_enemy.hpp"
+#include "game/track/base_portal.hpp"
+#include "game/track/podium.hpp"
+#include "game/ui/game_ui_controller.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr std::string_view k_destination_tag = "Destination";
+constexpr std::string_view k_podium_tag = "Podium";
+constexpr std::string_view k_check_tag = "Check";
+constexpr std::string_view k_enemy_tag = "Enemy";
+constexpr std::string_view k_portal_tag = "Portal";
+constexpr std::int32_t k_vibrate_milliseconds = 10;
+constexpr const char* k_increase_sound = "increase";
+constexpr const char* k_consume_sound = "consume";
+constexpr const char* k_collision_sound = "collision";
+constexpr const char* k_last_podium_path = "Podiums/Podium (20)";
+constexpr const char* k_podium_event_prefix = "关卡";
+constexpr const char* k_podium_event_key = "奖励倍数";
+constexpr int k_magnification_digits = 7;
+
+void vibrate() {
+  Holder* holder = Holder::instance.get();
+  if (holder && holder->player_data.vibrate_state) holder->call_vibrate(k_vibrate_milliseconds);
+}
+
+// The count times (m - 1), kept within what the count can still grow by.
+std::int32_t multiply_increase(std::int32_t arrows, std::int32_t m) {
+  const std::int64_t increase = std::int64_t{arrows} * (std::int64_t{m} - 1);
+  const std::int64_t headroom = std::int64_t{std::numeric_limits<std::int32_t>::max()} - arrows;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(increase, std::numeric_limits<std::int32_t>::min(), headroom));
+}
+
+// General decimal form with up to 7 significant digits: 1.2 for 1.2f, 2 for 2.0f.
+std::string magnification_text(float magnification) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnification),
+                                          std::chars_format::general, k_magnification_digits);
+  return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+void switch_on_fireworks(const Podium& podium) {
+  for (const auto& effect : podium.fireworks_effects)
+    if (effect) effect->game_object().set_active(true);
+}
+
+// The enemy that the next arrow spent on this podium hits. A first child that is no enemy
+// ends the fight, or arrows would be spent on nothing.
+BaseEnemy* first_enemy(const Podium& podium) {
+  const engine::Transform* papa = podium.enemy_papa.get();
+  if (!papa || papa->child_count() == 0) return nullptr;
+  engine::GameObject& first = papa->child(0).game_object();
+  BaseEnemy* enemy = first.get_component<BaseEnemy>();
+  if (!enemy)
+    engine::log_error("ArrowCoreCheckHelper: \"" + first.name() + "\" stands on a podium but has no BaseEnemy");
+  return enemy;
+}
+
+void add_residual(BaseEnemy& enemy) {
+  const std::int32_t value = enemy.extract_residual_value();
+  if (GameController* controller = GameController::Instance()) controller->get_enemy_residual_value(value);
+}
+
+void set_magnification(float magnification) {
+  if (GameController* controller = GameController::Instance()) controller->update_magnification(magnification);
+}
+
+void credit_kill(BaseEnemy& enemy) {
+  const std::int32_t value = enemy.extract_residual_value();
+  if (GameController* controller = GameController::Instance()) controller->killed_enemy_rewarded(value);
+  if (GameUIController* hud = GameUIController::instance.get()) hud->update_coin(true, 1);
+}
+
+}  // namespace
+
+void ArrowCoreCheckHelper::awake() {
+  const engine::Transform* parent = transform().parent();
+  papa = parent ? parent->game_object().get_component<ArrowPapaController>() : nullptr;
+  if (!papa)
+    engine::log_error("ArrowCoreCheckHelper: the core's parent has no ArrowPapaController; contacts are ignored");
+}
+
+void ArrowCoreCheckHelper::on_trigger_enter(engine::Collider& other) {
+  if (!papa) return;
+  // Outside a run contacts change nothing: a sliding gate may still glide into the stopped
+  // swarm, and a second contact in the step that ended the run must not end it again.
+  const GameController* controller = GameController::Instance();
+  if (controller && !controller->is_gaming) return;
+  engine::GameObject& object = other.game_object();
+  const std::string& tag = object.tag();
+  if (tag == k_destination_tag) {
+    on_trigger_destination();
+  } else if (tag == k_podium_tag) {
+    Podium* podium = object.get_component<Podium>();
+    if (!podium) {
+      engine::log_error("ArrowCoreCheckHelper: \"" + object.name() + "\" is tagged Podium but has no Podium");
+      return;
+    }
+    vibrate();
+    on_trigger_podium(*podium);
+  } else if (tag == k_check_tag) {
+    on_trigger_check();
+  } else if (tag == k_enemy_tag) {
+    BaseEnemy* enemy = object.get_component<BaseEnemy>();
+    if (!enemy) {
+      engine::log_error("ArrowCoreCheckHelper: \"" + object.name() + "\" is tagged Enemy but has no BaseEnemy");
+      return;
+    }
+    vibrate();
+    on_trigger_enemy(*enemy);
+  } else if (tag == k_portal_tag) {
+    const engine::Transform* parent = object.transform().parent();
+    const engine::Transform* grandparent = parent ? parent->parent() : nullptr;
+    BasePortal* portal = grandparent ? grandparent->game_object().get_component<BasePortal>() : nullptr;
+    if (!portal) {
+      engine::log_error("ArrowCoreCheckHelper: \"" + object.name() +
+                        "\" is tagged Portal but its grandparent has no BasePortal");
+      return;
+    }
+    vibrate();
+    on_trigger_portal(*portal);
+  }
+}
+
+void ArrowCoreCheckHelper::on_collision_enter(engine::Collider& other) { engine::log_debug(other.game_object().tag()); }
+
+void ArrowCoreCheckHelper::on_trigger_destination() {
+  if (!papa) return;
+  const GameController* controller = GameController::Instance();
+  const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
+  const engine::Transform* last = map ? map->transform().find(k_last_podium_path) : nullptr;
+  const Podium* podium = last ? last->game_object().get_component<Podium>() : nullptr;
+  if (podium)
+    switch_on_fireworks(*podium);
+  else
+    engine::log_error(std::string("ArrowCoreCheckHelper: the map has no podium at ") + k_last_podium_path +
+                      "; the finish lights no fireworks");
+  papa->trigger_destination();
+}
+
+void ArrowCoreCheckHelper::on_trigger_podium(Podium& podium) {
+  if (!papa) return;
+  papa->play_sound(k_collision_sound);
+  podium.trigger_podium();
+  const float magnification = podium.magnification;
+  set_magnification(magnification);
+  while (BaseEnemy* enemy = first_enemy(podium)) {
+    if (!papa->consume_arrows() || papa->Arrow_Number() < 1) {
+      if (enemy->under_attack()) add_residual(*enemy);
+      switch_on_fireworks(podium);
+      papa->arrow_exhausted(true);
+      const Holder* holder = Holder::instance.get();
+      const std::int32_t next_level = holder ? holder->player_data.default_model_level + 1 : 1;
+      TdScenes::event_custom(k_podium_event_prefix + std::to_string(next_level), k_podium_event_key,
+                             magnification_text(magnification));
+      return;
+    }
+    if (enemy->under_attack()) add_residual(*enemy);
+  }
+  papa->rearrange_arrow();
+  set_magnification(magnification);
+}
+
+void ArrowCoreCheckHelper::on_trigger_check() {
+  if (!papa) return;
+  papa->rearrange_arrow(0);
+  for (Podium* podium : world().find_objects_of_type<Podium>()) podium->active_podium();
+}
+
+void ArrowCoreCheckHelper::on_trigger_enemy(BaseEnemy& enemy) {
+  if (!papa || enemy.on_podium()) return;
+  for (;;) {
+    papa->play_sound(k_collision_sound);
+    if (!papa->consume_arrows() || papa->Arrow_Number() < 1) break;
+    if (enemy.under_attack()) {
+      credit_kill(enemy);
+      return;
+    }
+  }
+  if (enemy.under_attack()) credit_kill(enemy);
+  papa->arrow_exhausted(false);
+}
+
+void ArrowCoreCheckHelper::on_trigger_portal(BasePortal& portal) {
+  if (!papa || portal.Click()) return;
+  portal.trigger_me();
+  const std::int32_t m = portal.magnification;
+  switch (portal.type) {
+    case PortalIncreaseType::Increase:
+      papa->play_sound(k_increase_sound);
+      papa->increase_arrow(m);
+      break;
+    case PortalIncreaseType::Reduce:
+      play_consume_effect();
+      papa->reduce_arrow(m);
+      break;
+    case PortalIncreaseType::Multiply: {
+      const std::int32_t n = papa->Arrow_Number();
+      papa->play_sound(k_increase_sound);
+      papa->increase_arrow(multiply_increase(n, m));
+      break;
+    }
+    case PortalIncreaseType::Division:
+      play_consume_effect();
+      papa->division_arrow(m);
+      break;
+  }
+}
+
+void ArrowCoreCheckHelper::play_consume_effect() {
+  papa->play_sound(k_consume_sound);
+  engine::ParticleSystem* effect = papa->consume_particle_player.get();
+  if (!effect) return;
+  if (const engine::Transform* core = papa->arrow_core.get())
+    effect->transform().set_local_position(core->local_position());
+  effect->play();
+}
+
+}  // namespace ZandrelSkyvane
