@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, CoinAnimationWaves,
                                            WaveCase{5, {1, 2, 3, 2, 1}},
                                            WaveCase{10, {1, 2, 3, 4, 5, 6, 5, 4, 3, 2}},
                                            WaveCase{20, up_and_down_to_twenty()}, WaveCase{0, {1}},
-                                           WaveCase{-3, {1}}, WaveCase{50, up_and_down_to_twenty()}));
+                                           WaveCase{-3, {1}}, WaveCase{50, up_and_down_to_twenty()}),
+                         [](const ::testing::TestParamInfo<WaveCase>& p) {
+                           return (p.param.count < 0 ? "Minus" : "") + std::to_string(std::abs(p.param.count));
+                         });
 
 TEST_F(CoinAnimationTest, AWaveEveryThirdFrameAtSixtyFramesASecond) {
   CoinAnimation::Play(0, engine::Vec3(0.0f), engine::Vec3(50.0f, 0.0f, 0.0f), 4, false);

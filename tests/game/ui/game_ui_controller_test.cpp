@@ -144,7 +144,10 @@ TEST_P(PlaySound, PlaysAKnownClipOnlyWhileTheSoundIsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaySound,
                          ::testing::Values(SoundCase{true, "upgrade", {"upgrade"}}, SoundCase{false, "upgrade", {}},
-                                           SoundCase{true, "no_such_clip", {}}));
+                                           SoundCase{true, "no_such_clip", {}}),
+                         [](const ::testing::TestParamInfo<SoundCase>& p) {
+                           return std::string(p.param.sound_on ? "On" : "Off") + (p.param.played.empty() ? "Silent" : "Plays");
+                         });
 
 }  // namespace
 }  // namespace ZandrelSkyvane

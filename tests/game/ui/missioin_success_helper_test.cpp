@@ -40,7 +40,8 @@ TEST_P(SuccessReward, ShowsTheTruncatedProductAndPaysItOnThePlainButton) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SuccessReward,
                          ::testing::Values(RewardCase{1.2f, 25, "30", "90"}, RewardCase{1.5f, 3, "4", "12"},
-                                           RewardCase{5.0f, 0, "0", "0"}, RewardCase{1.0f, 17, "17", "51"}));
+                                           RewardCase{5.0f, 0, "0", "0"}, RewardCase{1.0f, 17, "17", "51"}),
+                         [](const ::testing::TestParamInfo<RewardCase>& p) { return "Pays" + p.param.plain; });
 
 TEST_F(MissioinSuccessHelperTest, PlainRewardFliesThirtyFiveCoinsToTheCounterAndTheCounterEndsOnTheBalance) {
   enter_game();
@@ -169,7 +170,10 @@ TEST_P(SuccessAdvance, AdvancesTheLevelSavesItAndLoadsTheNextMapOnClose) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SuccessAdvance,
                          ::testing::Values(AdvanceCase{50, 3, 4}, AdvanceCase{50, 48, 49}, AdvanceCase{50, 49, -1},
-                                           AdvanceCase{30, 29, -1}));
+                                           AdvanceCase{30, 29, -1}),
+                         [](const ::testing::TestParamInfo<AdvanceCase>& p) {
+                           return "Limit" + std::to_string(p.param.all) + "From" + std::to_string(p.param.realy_before);
+                         });
 
 TEST_F(MissioinSuccessHelperTest, RedrawsCoverTwentyToFortyNineOnly) {
   enter_game();
@@ -212,7 +216,10 @@ TEST_P(SuccessInterstitial, AsksOnEvenWinsUnlessAdsAreRemovedAndCountsTheScreen)
 INSTANTIATE_TEST_SUITE_P(Cases, SuccessInterstitial,
                          ::testing::Values(InterstitialCase{0, false, 1}, InterstitialCase{1, false, 0},
                                            InterstitialCase{2, false, 1}, InterstitialCase{3, false, 0},
-                                           InterstitialCase{0, true, 0}, InterstitialCase{2, true, 0}));
+                                           InterstitialCase{0, true, 0}, InterstitialCase{2, true, 0}),
+                         [](const ::testing::TestParamInfo<InterstitialCase>& p) {
+                           return "Won" + std::to_string(p.param.join_game_num) + (p.param.remove ? "AdFree" : "");
+                         });
 
 TEST_F(MissioinSuccessHelperTest, InterstitialsComeOnTheFirstWinAndEverySecondOneAfter) {
   enter_game();
