@@ -73,6 +73,7 @@ const std::map<std::string, ValueParser>& value_flags() {
       {"--events", std::bind(text_into, &Options::events, _1, _2, _3)},
       {"--script", std::bind(text_into, &Options::script, _1, _2, _3)},
       {"--results", std::bind(text_into, &Options::results, _1, _2, _3)},
+      {"--assets", std::bind(text_into, &Options::assets, _1, _2, _3)},
   };
   return flags;
 }

@@ -24,6 +24,7 @@ struct Options {
   bool bot = false;
   std::optional<int> levels;  // stop after this many finished runs
   std::string results;        // empty: standard output
+  std::string assets;         // empty: the source tree's assets folder
 };
 
 // Every problem is one line naming the flag or value; the caller prints it and exits with 2.

@@ -9,7 +9,7 @@ TEST(Options, ReadsEveryFlag) {
   const auto parsed = parse_options({"--headless", "--frames", "120", "--seed", "42", "--store", "s.db", "--log",
                                      "l.txt", "--host-log", "h.jsonl", "--events", "e.jsonl", "--video", "never",
                                      "--video-delay", "2.5", "--script", "run.txt", "--bot", "--levels", "3",
-                                     "--results", "r.jsonl"});
+                                     "--results", "r.jsonl", "--assets", "a"});
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   const Options& o = parsed.value();
   EXPECT_TRUE(o.headless);
@@ -25,6 +25,7 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_TRUE(o.bot);
   EXPECT_EQ(o.levels, 3);
   EXPECT_EQ(o.results, "r.jsonl");
+  EXPECT_EQ(o.assets, "a");
 }
 
 TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
