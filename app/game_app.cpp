@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 
 #include "app/analytics_sink.hpp"
+#include "app/bot.hpp"
 #include "app/desktop_host.hpp"
+#include "app/run_reporter.hpp"
 #include "app/script_player.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -49,12 +52,18 @@ struct GameApp::Parts {
   engine::World world;
   ZandrelSkyvane::CurrentWorld current;
   std::unique_ptr<ScriptPlayer> script;
+  std::unique_ptr<Bot> bot;
+  std::unique_ptr<RunReporter> reporter;
+  std::unique_ptr<std::ofstream> results;
   std::optional<int> frames;
+  std::optional<int> levels;
+  int finished_runs = 0;
   bool quit = false;
 };
 
 GameApp::GameApp(const Options& options) : parts_(std::make_unique<Parts>(options.seed)) {
   parts_->frames = options.frames;
+  parts_->levels = options.levels;
 }
 
 GameApp::~GameApp() { engine::set_log_sink(nullptr); }
@@ -73,6 +82,17 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
     if (!commands) return engine::Error{commands.error()};
     p.script = std::make_unique<ScriptPlayer>(world, std::move(commands.value()), quit);
   }
+
+  if (options.bot) p.bot = std::make_unique<Bot>(world);
+  if (!options.results.empty()) {
+    p.results = std::make_unique<std::ofstream>(options.results, std::ios::app);
+    if (!*p.results) return engine::Error{"cannot open the results file " + options.results};
+  }
+  p.reporter = std::make_unique<RunReporter>(world, [&p](const RunRecord& record) {
+    std::ostream& out = p.results ? *p.results : std::cout;
+    out << to_json_line(record) << std::endl;
+    if (p.levels && ++p.finished_runs >= *p.levels) p.quit = true;
+  });
 
   auto store = engine::PreferenceStore::open(options.store.empty() ? default_store_path()
                                                                     : std::filesystem::path(options.store));
@@ -98,6 +118,8 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
     return engine::Error{registered.error()};
   return app;
 }
+
+engine::World& GameApp::world() { return parts_->world; }
 
 int GameApp::run() {
   Parts& p = *parts_;

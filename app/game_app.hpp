@@ -6,6 +6,10 @@
 #include "app/options.hpp"
 #include "engine/core/result.hpp"
 
+namespace engine {
+class World;
+}
+
 namespace app {
 
 class GameApp {
@@ -19,6 +23,8 @@ class GameApp {
 
   // Runs frames until something quits or the frame limit is reached; the process exit status.
   int run();
+  // For benchmarks and tests that drive the frames themselves.
+  engine::World& world();
 
  private:
   struct Parts;

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skyvane: %s\n", options.error().c_str());
     return k_usage_error;
   }
-  auto game = app::GameApp::create(options.value(), SKYVANE_ASSETS_DIR);
+  const std::string& assets = options.value().assets;
+  auto game = app::GameApp::create(options.value(), assets.empty() ? SKYVANE_ASSETS_DIR : assets);
   if (!game) {
     std::fprintf(stderr, "skyvane: %s\n", game.error().c_str());
     return k_usage_error;

@@ -1,0 +1,146 @@
+#include "app/bot.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+#include "game/track/base_portal.hpp"
+#include "game/ui/game_ui_controller.hpp"
+
+namespace app {
+namespace {
+
+using ZandrelSkyvane::ArrowPapaController;
+using ZandrelSkyvane::BasePortal;
+using ZandrelSkyvane::GameController;
+using ZandrelSkyvane::PortalIncreaseType;
+
+// Seconds between two button presses: screens slide in and out in about that time.
+constexpr double k_press_interval = 0.5;
+// Gates further ahead than this (swarm units along its forward axis) are not yet considered.
+constexpr float k_look_ahead = 40.0f;
+// Two gates whose distances ahead differ by less than this form one pair.
+constexpr float k_pair_depth = 2.0f;
+// The core's steering band and how far a pointer drag moves it.
+constexpr float k_band_half_width = 2.0f;
+constexpr float k_pixels_per_unit = 135.0f;  // half a 1080 px screen moves the core 4 units
+constexpr float k_pointer_y_fraction = 0.75f;
+
+// The entry screen's start, the reward screen's plain button, the failure screen's restart and
+// the HUD's start, in that order.
+constexpr std::string_view k_buttons[] = {"login_start", "def", "btn_restart", "btn_start"};
+
+struct Gate {
+  float ahead;
+  float side;
+  std::int64_t result;
+};
+
+}  // namespace
+
+std::int64_t arrows_after_gate(std::int64_t arrows, int type, std::int32_t m) {
+  switch (static_cast<PortalIncreaseType>(type)) {
+    case PortalIncreaseType::Increase: return arrows + m;
+    case PortalIncreaseType::Reduce: return arrows - m;
+    case PortalIncreaseType::Multiply: return arrows * m;
+    case PortalIncreaseType::Division: return m == 1 ? arrows : arrows - arrows / std::max(m, 1);
+  }
+  return arrows;
+}
+
+Bot::Bot(engine::World& world) : world_(world) {
+  world_.add_frame_start_hook([this] { act(); });
+}
+
+void Bot::act() {
+  GameController* game = GameController::Instance();
+  if (!game) {
+    press_buttons();  // the entry screen
+    return;
+  }
+  ArrowPapaController* swarm = game->arrow_papa.get();
+  if (game->is_gaming && swarm && !swarm->ready_to_check_podium)
+    steer();
+  else
+    release();
+  if (!game->is_gaming) press_buttons();
+}
+
+void Bot::press_buttons() {
+  if (world_.time().real_time < next_press_) return;
+  auto* ui = world_.services().find<engine::UiSystem>();
+  if (!ui) return;
+  next_press_ = world_.time().real_time + k_press_interval;
+  auto* hud = ZandrelSkyvane::GameUIController::instance.get();
+  for (std::string_view name : k_buttons) {
+    if (name == "btn_start" && (!hud || !hud->can_start_game)) continue;
+    const engine::GameObject* widget = ui->find_widget(name);
+    if (widget && widget->active_in_hierarchy()) {
+      ui->click(name);
+      return;
+    }
+  }
+}
+
+void Bot::steer() {
+  auto* input = world_.services().find<engine::Input>();
+  GameController* game = GameController::Instance();
+  ArrowPapaController* swarm = game->arrow_papa.get();
+  if (!input || !swarm || !swarm->arrow_core) return;
+  const engine::Transform& root = swarm->transform();
+  const float core_x = swarm->arrow_core->local_position().x;
+
+  // The nearest pair of untaken gates ahead, in the swarm's own frame: x is sideways, z ahead.
+  if (game->map_helper.id() != map_ && game->map_helper) {
+    map_ = game->map_helper.id();
+    portals_.clear();
+    for (BasePortal* portal : game->map_helper->game_object().get_components_in_children<BasePortal>())
+      portals_.emplace_back(portal);
+  }
+  std::vector<Gate> gates;
+  for (const engine::Ref<BasePortal>& ref : portals_) {
+    BasePortal* portal = ref.get();
+    if (!portal || portal->Click()) continue;
+    const engine::Vec3 local = root.inverse_transform_point(portal->transform().position());
+    if (local.z <= 0.0f || local.z > k_look_ahead) continue;
+    gates.push_back({local.z, local.x,
+                     arrows_after_gate(swarm->Arrow_Number(), static_cast<int>(portal->type), portal->magnification)});
+  }
+  float target = 0.0f;
+  if (!gates.empty()) {
+    const float nearest = std::min_element(gates.begin(), gates.end(), [](const Gate& a, const Gate& b) {
+                            return a.ahead < b.ahead;
+                          })->ahead;
+    const Gate* best = nullptr;
+    for (const Gate& g : gates)
+      if (g.ahead < nearest + k_pair_depth && (!best || g.result > best->result)) best = &g;
+    target = std::clamp(best->side, -k_band_half_width, k_band_half_width);
+  }
+
+  const engine::Vec2 screen = input->screen_size();
+  if (!pointer_down_) {
+    pointer_x_ = screen.x / 2.0f;
+    input->pointer_down(pointer_x_, screen.y * k_pointer_y_fraction);
+    pointer_down_ = true;
+    return;
+  }
+  pointer_x_ = std::clamp(pointer_x_ + (target - core_x) * k_pixels_per_unit, 0.0f, screen.x);
+  input->pointer_move(pointer_x_, screen.y * k_pointer_y_fraction);
+}
+
+void Bot::release() {
+  if (!pointer_down_) return;
+  if (auto* input = world_.services().find<engine::Input>())
+    input->pointer_up(pointer_x_, input->screen_size().y * k_pointer_y_fraction);
+  pointer_down_ = false;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// Plays the game headless: presses start, steers the swarm toward the better gate of each pair
+// ahead by dragging the primary pointer, takes the plain reward or restarts, and plays on.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace ZandrelSkyvane {
+class BasePortal;
+}
+
+namespace app {
+
+class Bot {
+ public:
+  // Register before the input and UI services, so its pointer events are seen in their own frame.
+  explicit Bot(engine::World& world);
+
+ private:
+  void act();
+  void press_buttons();
+  void steer();
+  void release();
+
+  engine::World& world_;
+  double next_press_ = 0.0;  // real time of the next button press it may make
+  bool pointer_down_ = false;
+  float pointer_x_ = 0.0f;
+  // The current map's gates, gathered once per map: searching the scene every frame would cost
+  // more than the frame itself with thousands of arrows.
+  engine::ObjectId map_;
+  std::vector<engine::Ref<ZandrelSkyvane::BasePortal>> portals_;
+};
+
+// What a gate leaves of `arrows`; exposed for tests.
+std::int64_t arrows_after_gate(std::int64_t arrows, int type, std::int32_t magnification);
+
+}  // namespace app

@@ -1,0 +1,105 @@
+#include "app/run_reporter.hpp"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/collider.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/flow/holder.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+
+namespace app {
+namespace {
+
+using ZandrelSkyvane::GameController;
+using ZandrelSkyvane::Holder;
+
+// Sits on the swarm's core beside the contact handler and notes what the core touched, after
+// the handler has dealt with it.
+class ContactWatcher : public engine::Component {
+ public:
+  explicit ContactWatcher(RunRecord& record) : record_(record) {}
+  void on_trigger_enter(engine::Collider& other) override {
+    const std::string& tag = other.game_object().tag();
+    if (tag == "Check") record_.arrows_at_check = papa_arrow_number();
+    if (tag == "Podium") record_.ended = "podium";
+    if (tag == "Destination") record_.ended = "finish";
+    if (tag == "Enemy") record_.ended = "enemy";
+    if (tag == "Portal") record_.ended = "gate";
+  }
+
+ private:
+  std::int32_t papa_arrow_number() const {
+    GameController* game = GameController::Instance();
+    return game && game->arrow_papa ? game->arrow_papa->Arrow_Number() : 0;
+  }
+  RunRecord& record_;
+};
+
+std::int32_t coins() { return Holder::instance ? Holder::instance->player_data.coin : 0; }
+
+}  // namespace
+
+std::string to_json_line(const RunRecord& r) {
+  // The multiplier as the podium label shows it (2.8, not 2.799999952316284).
+  const double multiplier = std::round(static_cast<double>(r.multiplier) * 1000.0) / 1000.0;
+  nlohmann::ordered_json line{{"level", r.level},
+                              {"map", r.map},
+                              {"result", r.won ? "won" : "lost"},
+                              {"ended", r.ended},
+                              {"arrows_at_check", r.arrows_at_check},
+                              {"multiplier", multiplier},
+                              {"residual", r.residual},
+                              {"coins_in_run", r.coins_in_run},
+                              {"coins_by_screen", r.coins_by_screen}};
+  return line.dump();
+}
+
+RunReporter::RunReporter(engine::World& world, std::function<void(const RunRecord&)> finished)
+    : world_(world), finished_(std::move(finished)) {
+  world_.add_frame_start_hook([this] { observe(); });
+}
+
+void RunReporter::begin_run() {
+  const auto& player = Holder::instance->player_data;
+  record_ = {};
+  record_.level = player.default_model_level + 1;
+  record_.map = player.realy_level;
+  coins_at_start_ = player.coin;
+  phase_ = Phase::Flying;
+  GameController* game = GameController::Instance();
+  if (!watcher_ && game->arrow_papa && game->arrow_papa->arrow_core)
+    watcher_ = &game->arrow_papa->arrow_core->game_object().add_component<ContactWatcher>(record_);
+}
+
+void RunReporter::observe() {
+  GameController* game = GameController::Instance();
+  if (!game || !Holder::instance) return;
+  switch (phase_) {
+    case Phase::Waiting:
+      if (game->is_gaming) begin_run();
+      break;
+    case Phase::Flying:
+      if (game->is_gaming) break;
+      record_.won = record_.ended == "podium" || record_.ended == "finish";
+      record_.multiplier = game->Magnification();
+      record_.residual = game->Residual();
+      coins_at_end_ = coins();
+      record_.coins_in_run = coins_at_end_ - coins_at_start_;
+      map_at_end_ = game->map_helper.id();
+      phase_ = Phase::ScreenOpen;
+      break;
+    case Phase::ScreenOpen:
+      // The screen closes by loading the next (or the same) map.
+      if (game->map_helper.id() == map_at_end_) break;
+      record_.coins_by_screen = coins() - coins_at_end_;
+      phase_ = Phase::Waiting;
+      finished_(record_);
+      break;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// Watches the game's runs and reports each one once its result screen has closed and the next
+// map is in place, so the success screen's payment is part of the report.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/object.hpp"
+
+namespace engine {
+class Component;
+class World;
+}
+
+namespace app {
+
+struct RunRecord {
+  std::int32_t level = 0;  // as shown to the player
+  std::int32_t map = 0;
+  bool won = false;
+  std::string ended;  // "podium", "finish", "enemy" or "gate"
+  std::int32_t arrows_at_check = 0;
+  float multiplier = 0.0f;
+  std::int32_t residual = 0;
+  std::int32_t coins_in_run = 0;     // paid by enemies beaten on the track
+  std::int32_t coins_by_screen = 0;  // paid by the success screen
+};
+
+std::string to_json_line(const RunRecord& record);
+
+class RunReporter {
+ public:
+  RunReporter(engine::World& world, std::function<void(const RunRecord&)> finished);
+
+ private:
+  enum class Phase { Waiting, Flying, ScreenOpen };
+  void observe();
+  void begin_run();
+
+  engine::World& world_;
+  std::function<void(const RunRecord&)> finished_;
+  Phase phase_ = Phase::Waiting;
+  RunRecord record_;
+  std::int32_t coins_at_start_ = 0;
+  std::int32_t coins_at_end_ = 0;
+  engine::ObjectId map_at_end_;
+  engine::Ref<engine::Component> watcher_;
+};
+
+}  // namespace app

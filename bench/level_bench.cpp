@@ -1,0 +1,74 @@
+// A whole level played headless by the bot at 60 frames per second of game time, with 300 and
+// with 4409 visible arrows: the cost of everything the game runs per frame while the swarm flies.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/game_app.hpp"
+#include "engine/core/world.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/flow/holder.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using ZandrelSkyvane::GameController;
+
+constexpr double k_frame = 1.0 / 60.0;
+constexpr int k_frame_limit = 60 * 600;  // a level that never ends is a broken benchmark, not a hang
+
+void BM_HeadlessLevel(benchmark::State& state) {
+  const int arrows = static_cast<int>(state.range(0));
+  const auto store = std::filesystem::temp_directory_path() / ("skyvane-level-bench-" + std::to_string(arrows) + ".db");
+  std::filesystem::remove(store);
+  app::Options options;
+  options.headless = true;
+  options.bot = true;
+  options.store = store.string();
+  options.log = "/dev/null";
+  options.results = "/dev/null";
+  auto game = app::GameApp::create(options, SKYVANE_ASSETS_DIR);
+  if (!game) {
+    state.SkipWithError(game.error().c_str());
+    return;
+  }
+  engine::World& world = game.value()->world();
+  auto controller = [] { return GameController::Instance(); };
+  for (int i = 0; i < k_frame_limit && !(controller() && controller()->arrow_papa); ++i) world.run_frame(k_frame);
+  if (!controller()) {
+    state.SkipWithError("the game scene did not load");
+    return;
+  }
+  // Every run of this game now starts with `arrows` arrows, all of them visible.
+  ZandrelSkyvane::Holder::instance->player_data.arrow_increase = arrows;
+  controller()->arrow_papa->show_arrow_full_number = arrows;
+  controller()->init_map(false);
+
+  long flying_frames = 0;
+  double flying_seconds = 0.0;
+  for (auto _ : state) {
+    int guard = 0;
+    while (!controller()->is_gaming && ++guard < k_frame_limit) world.run_frame(k_frame);
+    const auto begin = Clock::now();
+    long frames = 0;
+    while (controller()->is_gaming && ++guard < k_frame_limit) {
+      world.run_frame(k_frame);
+      ++frames;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    state.SetIterationTime(seconds);
+    flying_frames += frames;
+    flying_seconds += seconds;
+  }
+  state.counters["frames"] = static_cast<double>(flying_frames);
+  state.counters["us_per_frame"] = flying_frames ? flying_seconds / static_cast<double>(flying_frames) * 1e6 : 0.0;
+  state.counters["frames_per_real_second"] = flying_seconds > 0.0 ? static_cast<double>(flying_frames) / flying_seconds : 0.0;
+  game.value().reset();
+  std::filesystem::remove(store);
+}
+BENCHMARK(BM_HeadlessLevel)->Arg(300)->Arg(4409)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
