@@ -46,6 +46,23 @@ class EndToEnd : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // A copy of the shipped assets whose first two maps are the fixture map `name`.
+  std::string assets_with_map(const char* name) const {
+    const fs::path assets = dir_ / "assets";
+    fs::create_directories(assets / "maps");
+    for (const char* folder : {"config", "sounds"})
+      fs::copy(fs::path(SKYVANE_ASSETS_DIR) / folder, assets / folder, fs::copy_options::recursive);
+    for (const char* map : {"map_0.json", "map_1.json"})
+      fs::copy_file(fs::path(SKYVANE_TEST_FIXTURES) / "maps" / name, assets / "maps" / map);
+    return assets.string();
+  }
+
+  std::string stored_record() const {
+    auto store = engine::PreferenceStore::open(dir_ / "prefs.db");
+    if (!store.ok()) return store.error();
+    return store.value()->get(k_record_key).value_or("");
+  }
+
   std::string common_args() const {
     return "--headless --store " + file("prefs.db").string() + " --host-log " + file("host.jsonl").string() +
            " --events " + file("events.jsonl").string() + " --log " + file("log.txt").string();
@@ -72,6 +89,61 @@ TEST_F(EndToEnd, StartButtonLeadsIntoTheGameSceneWhichAsksForTheBannerAndLoadsMa
                           0),
             0u)
       << *record;
+}
+
+// One gate (+9) gives 10 arrows; the first podium's enemy (4 hits, 5 coins) falls, the second
+// (10 hits) outlasts the 6 left: won on the x1.2 podium, paid 1.2 x 5 = 6 coins.
+TEST_F(EndToEnd, AScriptedRunFromStartToAPodiumWin) {
+  write("run.txt",
+        "0.5 click login_start\n2 click btn_start\n3 down 540 1400\n3.3 move 560 1400\n3.6 up\n14 click def\n"
+        "18 quit\n");
+  ASSERT_EQ(run(common_args() + " --assets " + assets_with_map("podium_win.json") + " --script " +
+                file("run.txt").string() + " --results " + file("results.jsonl").string()),
+            0)
+      << read("stderr.txt");
+
+  EXPECT_EQ(read("results.jsonl"),
+            "{\"level\":1,\"map\":0,\"result\":\"won\",\"ended\":\"podium\",\"arrows_at_check\":10,"
+            "\"multiplier\":1.2,\"residual\":5,\"coins_in_run\":0,\"coins_by_screen\":6}\n");
+  EXPECT_EQ(read("events.jsonl"),
+            "{\"kind\":\"custom\",\"id\":\"Map_0\",\"map\":{\"进入\":\"1\"}}\n"
+            "{\"kind\":\"mission_begin\",\"id\":\"1\"}\n"
+            "{\"kind\":\"mission_completed\",\"id\":\"1\"}\n"
+            "{\"kind\":\"custom\",\"id\":\"Map_0\",\"map\":{\"完成\":\"1\"}}\n"
+            "{\"kind\":\"custom\",\"id\":\"关卡2\",\"map\":{\"奖励倍数\":\"1.2\"}}\n"
+            "{\"kind\":\"custom\",\"id\":\"Map_1\",\"map\":{\"进入\":\"1\"}}\n");
+  const std::string record = stored_record();
+  EXPECT_NE(record.find("\"default_model_level\":1,\"realy_level\":1,"), std::string::npos) << record;
+  EXPECT_NE(record.find("\"coin\":156,"), std::string::npos) << record;
+}
+
+// One arrow against a -5 gate: lost at the gate, and restart loads the same map again.
+TEST_F(EndToEnd, AScriptedRunLostAtAGate) {
+  write("run.txt",
+        "0.5 click login_start\n2 click btn_start\n3 down 540 1400\n3.3 move 520 1400\n3.6 up\n8 click btn_restart\n"
+        "12 quit\n");
+  ASSERT_EQ(run(common_args() + " --assets " + assets_with_map("gate_loss.json") + " --script " +
+                file("run.txt").string() + " --results " + file("results.jsonl").string()),
+            0)
+      << read("stderr.txt");
+
+  EXPECT_EQ(read("results.jsonl"),
+            "{\"level\":1,\"map\":0,\"result\":\"lost\",\"ended\":\"gate\",\"arrows_at_check\":0,"
+            "\"multiplier\":0.0,\"residual\":0,\"coins_in_run\":0,\"coins_by_screen\":0}\n");
+  EXPECT_NE(read("events.jsonl").find("{\"kind\":\"custom\",\"id\":\"Map_0\",\"map\":{\"失败\":\"1\"}}\n"
+                                      "{\"kind\":\"custom\",\"id\":\"Map_0\",\"map\":{\"进入\":\"1\"}}\n"),
+            std::string::npos)
+      << read("events.jsonl");
+  EXPECT_NE(stored_record().find("\"default_model_level\":0,\"realy_level\":0,"), std::string::npos);
+  EXPECT_NE(read("log.txt").find("failed\n"), std::string::npos);
+}
+
+TEST_F(EndToEnd, TheBotPlaysLevelsOnTheShippedMapsAndReportsEach) {
+  ASSERT_EQ(run(common_args() + " --bot --levels 2 --frames 20000 --results " + file("results.jsonl").string()), 0)
+      << read("stderr.txt");
+  const std::string results = read("results.jsonl");
+  EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 2) << results;
+  EXPECT_EQ(results.rfind("{\"level\":1,\"map\":0,", 0), 0u) << results;
 }
 
 TEST_F(EndToEnd, WithoutAPressTheGameSceneNeverStarts) {
