@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "engine/core/world.hpp"
-#include "engine/demo/swarm_workload.hpp"
+#include "bench/swarm_workload.hpp"
 
 namespace {
 

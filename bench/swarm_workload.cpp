@@ -1,4 +1,4 @@
-#include "engine/demo/swarm_workload.hpp"
+#include "bench/swarm_workload.hpp"
 
 #include <cmath>
 #include <numbers>

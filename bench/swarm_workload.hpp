@@ -1,6 +1,6 @@
 #pragma once
-// The "swarm frame" workload: a swarm of arrows flying a sine track past trigger gates. Shared
-// by the benchmark and the headless demo so both measure and show the same scene.
+// The "swarm frame" workload: a swarm of arrows flying a sine track past trigger gates, built
+// from engine objects and components the way the game builds its swarm.
 #include <cstdint>
 #include <vector>
 
