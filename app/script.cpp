@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "engine/core/read_text_file.hpp"
 
 namespace app {
 namespace {
@@ -88,11 +89,9 @@ engine::Result<std::vector<ScriptCommand>> parse_script(std::string_view text, s
 }
 
 engine::Result<std::vector<ScriptCommand>> load_script(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return engine::Error{"script " + path + ": cannot open the file"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return parse_script(text.str(), path);
+  engine::Result<std::string> text = engine::read_text_file(path);
+  if (!text) return engine::Error{"script " + path + ": cannot open the file"};
+  return parse_script(*text, path);
 }
 
 }  // namespace app

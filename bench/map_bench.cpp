@@ -2,11 +2,10 @@
 // sample the track; then the map goes again.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "engine/core/read_text_file.hpp"
 #include "engine/core/world.hpp"
 #include "game/track/map_file.hpp"
 #include "game/track/map_helper.hpp"
@@ -14,17 +13,18 @@
 
 namespace {
 
-std::string read_map(int n) {
-  const std::string path = std::string(SKYVANE_ASSETS_DIR) + "/maps/map_" + std::to_string(n) + ".json";
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+engine::Result<std::string> read_map(int n) {
+  return engine::read_text_file(std::string(SKYVANE_ASSETS_DIR) + "/maps/map_" + std::to_string(n) + ".json");
 }
 
 void BM_MapLoad(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const std::string text = read_map(n);
+  const engine::Result<std::string> read = read_map(n);
+  if (!read) {
+    state.SkipWithError(read.error().c_str());
+    return;
+  }
+  const std::string& text = *read;
   engine::World world;
   std::size_t track_points = 0;
   for (auto _ : state) {

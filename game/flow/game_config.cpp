@@ -1,13 +1,12 @@
 #include "game/flow/game_config.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/read_text_file.hpp"
 #include "engine/data/json_document.hpp"
 
 namespace ZandrelSkyvane {
@@ -169,11 +168,9 @@ engine::Result<GameConfig> parse_game_config(std::string_view text, const std::s
 }
 
 engine::Result<GameConfig> load_game_config(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return engine::Error{file.string() + ": cannot open"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_game_config(text.str(), file.string());
+  engine::Result<std::string> text = engine::read_text_file(file);
+  if (!text) return engine::Error{text.error()};
+  return parse_game_config(*text, file.string());
 }
 
 }  // namespace ZandrelSkyvane

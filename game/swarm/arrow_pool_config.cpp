@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/read_text_file.hpp"
 #include "engine/data/json_document.hpp"
 
 namespace ZandrelSkyvane {
@@ -57,11 +56,9 @@ engine::Result<ArrowPoolConfig> parse_arrow_pool_config(std::string_view text, s
 
 engine::Result<ArrowPoolConfig> load_arrow_pool_config(const std::string& assets_folder) {
   const std::filesystem::path path = std::filesystem::path(assets_folder) / k_config_file;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return engine::Error{path.string() + ": cannot open"};
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return engine::Error{path.string() + ": read failed"};
-  return parse_arrow_pool_config(text, path.string());
+  engine::Result<std::string> text = engine::read_text_file(path);
+  if (!text) return engine::Error{text.error()};
+  return parse_arrow_pool_config(*text, path.string());
 }
 
 }  // namespace ZandrelSkyvane

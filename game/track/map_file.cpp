@@ -3,13 +3,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/read_text_file.hpp"
 #include "engine/data/json_document.hpp"
 #include "game/track/path_defind.hpp"
 
@@ -327,11 +326,9 @@ engine::Result<MapFile> parse_map_file(std::string_view text, const std::string&
 }
 
 engine::Result<MapFile> load_map_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return engine::Error{file.string() + ": cannot open"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_map_file(text.str(), file.string());
+  engine::Result<std::string> text = engine::read_text_file(file);
+  if (!text) return engine::Error{text.error()};
+  return parse_map_file(*text, file.string());
 }
 
 }  // namespace ZandrelSkyvane

@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "engine/core/result.hpp"
+
+namespace engine {
+
+// Fails with "<path>: cannot open" or "<path>: read failed".
+Result<std::string> read_text_file(const std::filesystem::path& path);
+
+}  // namespace engine
