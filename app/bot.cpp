@@ -44,6 +44,20 @@ struct Gate {
   std::int64_t result;
 };
 
+// Where a part sliding back and forth between -limit and +limit at `speed` will be after `seconds`.
+float slide_ahead(float x, float direction, float limit, float speed, float seconds) {
+  float left = speed * seconds;
+  for (int legs = 0; left > 0.0f && legs < 64; ++legs) {
+    const float bound = direction > 0.0f ? limit : -limit;
+    const float room = std::abs(bound - x);
+    if (left <= room) return x + direction * left;
+    left -= room;
+    x = bound;
+    direction = -direction;
+  }
+  return x;
+}
+
 }  // namespace
 
 std::int64_t arrows_after_gate(std::int64_t arrows, int type, std::int32_t m) {
@@ -102,6 +116,7 @@ void Bot::steer() {
   if (game->map_helper.id() != map_ && game->map_helper) {
     map_ = game->map_helper.id();
     portals_.clear();
+    last_slide_x_.clear();
     for (BasePortal* portal : game->map_helper->game_object().get_components_in_children<BasePortal>())
       portals_.emplace_back(portal);
   }
@@ -109,8 +124,21 @@ void Bot::steer() {
   for (const engine::Ref<BasePortal>& ref : portals_) {
     BasePortal* portal = ref.get();
     if (!portal || portal->Click()) continue;
-    const engine::Vec3 local = root.inverse_transform_point(portal->transform().position());
+    engine::Vec3 local = root.inverse_transform_point(portal->transform().position());
     if (local.z <= 0.0f || local.z > k_look_ahead) continue;
+    if (engine::Transform* son = portal->son.get(); son && portal->full_offset > 0.0f && portal->time > 0.0f) {
+      // Aim where a sliding gate will be when the swarm gets there, not where it is now.
+      const engine::Vec3 now = son->local_position();
+      float& last = last_slide_x_[ref.id().slot];
+      const float direction = now.x >= last ? 1.0f : -1.0f;
+      last = now.x;
+      const float seconds = game->map_helper && game->map_helper->speed > 0.0f ? local.z / game->map_helper->speed : 0.0f;
+      const float x = slide_ahead(now.x, direction, portal->full_offset, 2.0f * portal->full_offset / portal->time, seconds);
+      local = root.inverse_transform_point(portal->transform().transform_point({x, now.y, now.z}));
+      local.z = std::max(local.z, 0.0f);
+    } else if (engine::Transform* part = portal->son.get()) {
+      local.x = root.inverse_transform_point(part->position()).x;
+    }
     gates.push_back({local.z, local.x,
                      arrows_after_gate(swarm->Arrow_Number(), static_cast<int>(portal->type), portal->magnification)});
   }
@@ -119,9 +147,16 @@ void Bot::steer() {
     const float nearest = std::min_element(gates.begin(), gates.end(), [](const Gate& a, const Gate& b) {
                             return a.ahead < b.ahead;
                           })->ahead;
-    const Gate* best = nullptr;
+    std::vector<Gate> row;
     for (const Gate& g : gates)
-      if (g.ahead < nearest + k_pair_depth && (!best || g.result > best->result)) best = &g;
+      if (g.ahead < nearest + k_pair_depth) row.push_back(g);
+    // A lone gate can be flown past on the far side of the band; a pair spans the whole band.
+    if (row.size() == 1)
+      row.push_back({row[0].ahead, row[0].side > 0.0f ? -k_band_half_width : k_band_half_width,
+                     swarm->Arrow_Number()});
+    const Gate* best = &row[0];
+    for (const Gate& g : row)
+      if (g.result > best->result) best = &g;
     target = std::clamp(best->side, -k_band_half_width, k_band_half_width);
   }
 

@@ -2,6 +2,7 @@
 // Plays the game headless: presses start, steers the swarm toward the better gate of each pair
 // ahead by dragging the primary pointer, takes the plain reward or restarts, and plays on.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -35,6 +36,8 @@ class Bot {
   // more than the frame itself with thousands of arrows.
   engine::ObjectId map_;
   std::vector<engine::Ref<ZandrelSkyvane::BasePortal>> portals_;
+  // Each sliding gate's moving part, where it was last frame: tells which way it slides.
+  std::unordered_map<std::uint32_t, float> last_slide_x_;
 };
 
 // What a gate leaves of `arrows`; exposed for tests.
