@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -342,10 +341,8 @@ void UiSystem::submit() { keys_.push_back({KeyEvent::Kind::submit, {}}); }
 
 bool UiSystem::click(std::string_view name) {
   GameObject* target = find_widget(name);
-  if (!target || !target->active_in_hierarchy()) {
-    log_debug("click: no active widget named " + std::string(name));
-    return false;
-  }
+  // The caller reports a miss: a script names the line, a bot just tries later.
+  if (!target || !target->active_in_hierarchy()) return false;
   const RectTransform* rt = target->get_component<RectTransform>();
   if (!rt) return false;
   const Ref<GameObject> wanted(target);
