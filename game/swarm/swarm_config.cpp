@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/config_reader.hpp"
 #include "engine/data/json_document.hpp"
 #include "game/swarm/arrow_formation.hpp"
 
@@ -16,19 +17,10 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* k_block = "swarm";
 
-// Keeps the first problem; later reads return defaults so the caller reads straight through.
-class SwarmReader {
+// Swarm numbers carry their own ranges, named in the error.
+class SwarmReader : public engine::ConfigReader {
  public:
-  explicit SwarmReader(const std::string& file) : file_(file) {}
-
-  bool ok() const { return error_.empty(); }
-  const std::string& error() const { return error_; }
-
-  const Json* object(const Json& parent, const std::string& name, const std::string& field) {
-    const Json* v = member(parent, name, field);
-    if (v && !v->is_object()) fail(field, "expected an object, got " + std::string(v->type_name()));
-    return ok() ? v : nullptr;
-  }
+  using ConfigReader::ConfigReader;
 
   float number(const Json& parent, const std::string& name, const std::string& field, double min, double max,
                bool min_open) {
@@ -68,20 +60,6 @@ class SwarmReader {
   }
 
  private:
-  const Json* member(const Json& parent, const std::string& name, const std::string& field) {
-    if (!ok()) return nullptr;
-    const auto it = parent.find(name);
-    if (it == parent.end()) {
-      fail(field, "missing");
-      return nullptr;
-    }
-    return &*it;
-  }
-
-  void fail(const std::string& field, const std::string& why) {
-    if (ok()) error_ = file_ + ": " + field + ": " + why;
-  }
-
   static std::string number_text(double d) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", d);
@@ -93,9 +71,6 @@ class SwarmReader {
     if (max < std::numeric_limits<float>::max()) text += " to " + number_text(max);
     return text;
   }
-
-  const std::string& file_;
-  std::string error_;
 };
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/read_text_file.hpp"
+#include "engine/data/config_reader.hpp"
 #include "engine/data/json_document.hpp"
 #include "game/track/path_defind.hpp"
 
@@ -19,28 +19,15 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::array<const char*, 4> k_gate_types = {"Increase", "Reduce", "Multiply", "Division"};
 constexpr std::size_t k_max_gates_in_row = 2;
-constexpr double k_float_max = static_cast<double>(std::numeric_limits<float>::max());
-constexpr std::int64_t k_int32_min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t k_int32_max = std::numeric_limits<std::int32_t>::max();
 
-// Keeps the first problem; later reads return defaults, so a parse reads straight through.
-class Reader {
+// Fields are named relative to their parent (`field` + "." + `name`); the map format rejects unknown members.
+class Reader : public engine::ConfigReader {
  public:
-  explicit Reader(const std::string& file) : file_(file) {}
-
-  bool ok() const { return error_.empty(); }
-  const std::string& error() const { return error_; }
-  void fail(const std::string& field, const std::string& why) {
-    if (ok()) error_ = file_ + ": " + field + ": " + why;
-  }
+  using ConfigReader::ConfigReader;
 
   // The object at `value`, after checking it has no members beyond `known`.
   const Json* object(const Json& value, const std::string& field, std::initializer_list<const char*> known) {
-    if (!ok()) return nullptr;
-    if (!value.is_object()) {
-      fail(field.empty() ? "(document)" : field, "expected an object, got " + std::string(value.type_name()));
-      return nullptr;
-    }
+    if (!object_at(value, field.empty() ? "(document)" : field)) return nullptr;
     for (auto it = value.begin(); it != value.end(); ++it) {
       bool listed = false;
       for (const char* name : known) listed = listed || it.key() == name;
@@ -53,32 +40,14 @@ class Reader {
   }
 
   const Json* member(const Json& object, const char* name, const std::string& field) {
-    if (!ok()) return nullptr;
-    const auto it = object.find(name);
-    if (it == object.end()) {
-      fail(join(field, name), "missing");
-      return nullptr;
-    }
-    return &*it;
+    return ConfigReader::member(object, name, join(field, name));
   }
 
   const Json* array(const Json& object, const char* name, const std::string& field) {
-    const Json* v = member(object, name, field);
-    if (v && !v->is_array()) {
-      fail(join(field, name), "expected an array, got " + std::string(v->type_name()));
-      return nullptr;
-    }
-    return v;
+    return ConfigReader::array(object, name, join(field, name));
   }
 
-  float number(const Json& value, const std::string& field) {
-    if (!ok()) return 0.0f;
-    if (!value.is_number() || !std::isfinite(value.get<double>()) || std::abs(value.get<double>()) > k_float_max) {
-      fail(field, "expected a number, got " + engine::dump_json(value));
-      return 0.0f;
-    }
-    return static_cast<float>(value.get<double>());
-  }
+  float number(const Json& value, const std::string& field) { return ConfigReader::number(value, field).value_or(0.0f); }
 
   float number(const Json& object, const char* name, const std::string& field) {
     const Json* v = member(object, name, field);
@@ -86,26 +55,16 @@ class Reader {
   }
 
   float optional_number(const Json& object, const char* name, const std::string& field, float fallback) {
-    if (!ok() || !object.contains(name)) return fallback;
-    return number(*object.find(name), join(field, name));
+    const Json* v = optional_member(object, name);
+    return v ? number(*v, join(field, name)) : fallback;
   }
 
   float positive(const Json& object, const char* name, const std::string& field) {
-    const float v = number(object, name, field);
-    if (ok() && !(v > 0.0f)) fail(join(field, name), "expected a positive number, got " + engine::dump_json(*object.find(name)));
-    return v;
+    return ConfigReader::positive(object, name, join(field, name));
   }
 
   std::int32_t integer(const Json& object, const char* name, const std::string& field, std::int64_t min = k_int32_min) {
-    const Json* v = member(object, name, field);
-    if (!v) return 0;
-    if (!v->is_number_integer() || v->get<std::int64_t>() < min || v->get<std::int64_t>() > k_int32_max ||
-        (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(k_int32_max))) {
-      const std::string range = min == k_int32_min ? "" : " from " + std::to_string(min);
-      fail(join(field, name), "expected a whole number" + range + ", got " + engine::dump_json(*v));
-      return 0;
-    }
-    return static_cast<std::int32_t>(v->get<std::int64_t>());
+    return ConfigReader::integer(object, name, join(field, name), min);
   }
 
   engine::Vec3 vec3(const Json& object, const char* name, const std::string& field) {
@@ -120,23 +79,13 @@ class Reader {
   }
 
   std::string string(const Json& object, const char* name, const std::string& field) {
-    const Json* v = member(object, name, field);
-    if (!v) return {};
-    if (!v->is_string()) {
-      fail(join(field, name), "expected a string, got " + engine::dump_json(*v));
-      return {};
-    }
-    return v->get<std::string>();
+    return ConfigReader::string(object, name, join(field, name));
   }
 
   static std::string join(const std::string& field, const std::string& name) {
     return field.empty() ? name : field + "." + name;
   }
   static std::string index(const std::string& field, std::size_t i) { return field + "[" + std::to_string(i) + "]"; }
-
- private:
-  const std::string& file_;
-  std::string error_;
 };
 
 MapSegment read_segment(Reader& r, const Json& value, const std::string& field) {
@@ -189,7 +138,7 @@ MapGate read_gate(Reader& r, const Json& value, const std::string& field) {
   if (r.ok() && type != k_gate_types[static_cast<std::size_t>(gate.type)])
     r.fail(field + ".type", "unknown gate type \"" + type + "\"; expected Increase, Reduce, Multiply or Division");
   const bool divides = r.ok() && gate.type == PortalIncreaseType::Division;
-  gate.magnification = r.integer(*g, "magnification", field, divides ? 1 : k_int32_min);
+  gate.magnification = r.integer(*g, "magnification", field, divides ? 1 : Reader::k_int32_min);
   if (r.ok() && g->contains("slide")) {
     const std::string at = field + ".slide";
     if (const Json* s = r.object(*g->find("slide"), at, {"full_offset", "time", "start_x"})) {

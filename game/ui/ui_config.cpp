@@ -1,12 +1,11 @@
 #include "game/ui/ui_config.hpp"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/config_reader.hpp"
 #include "engine/data/json_document.hpp"
 
 namespace ZandrelSkyvane {
@@ -30,79 +29,25 @@ constexpr PropertyName k_properties[] = {
     {"active", engine::AnimatedProperty::Active, false},
 };
 
-// Stops at the first problem: every read after a failure returns nothing.
-class Reader {
+// Adds animation keys and booleans that default when absent.
+class Reader : public engine::ConfigReader {
  public:
-  explicit Reader(const std::string& file) : file_(file) {}
-
-  bool ok() const { return ok_; }
-  const std::string& error() const { return error_; }
-  void fail(const std::string& field, const std::string& why) {
-    if (!ok_) return;
-    ok_ = false;
-    error_ = file_ + ": " + field + ": " + why;
-  }
-
-  const Json* member(const Json& object, const std::string& name, const std::string& field, bool required = true) {
-    if (!ok_) return nullptr;
-    const auto it = object.find(name);
-    if (it != object.end()) return &*it;
-    if (required) fail(field, "missing");
-    return nullptr;
-  }
-
-  const Json* object(const Json& object, const std::string& name, const std::string& field) {
-    const Json* v = member(object, name, field);
-    if (v && !v->is_object()) fail(field, "expected an object, got " + std::string(v->type_name()));
-    return ok_ ? v : nullptr;
-  }
-
-  std::optional<float> number(const Json& v, const std::string& field) {
-    if (!ok_) return std::nullopt;
-    const double d = v.is_number() ? v.get<double>() : 0.0;
-    if (!v.is_number() || !std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-      fail(field, "expected a number, got " + engine::dump_json(v));
-      return std::nullopt;
-    }
-    return static_cast<float>(d);
-  }
-
-  float positive(const Json& object, const std::string& name, const std::string& field) {
-    const Json* v = member(object, name, field);
-    const std::optional<float> f = v ? number(*v, field) : std::nullopt;
-    if (f && !(*f > 0.0f)) fail(field, "expected a positive number, got " + engine::dump_json(*v));
-    return ok_ && f ? *f : 0.0f;
-  }
-
-  std::string string(const Json& object, const std::string& name, const std::string& field) {
-    const Json* v = member(object, name, field);
-    if (!v) return {};
-    if (!v->is_string()) {
-      fail(field, "expected a string, got " + engine::dump_json(*v));
-      return {};
-    }
-    return v->get<std::string>();
-  }
+  using ConfigReader::ConfigReader;
 
   bool boolean(const Json& object, const std::string& name, const std::string& field, bool fallback) {
-    const Json* v = member(object, name, field, false);
-    if (!v) return fallback;
-    if (!v->is_boolean()) {
-      fail(field, "expected true or false, got " + engine::dump_json(*v));
-      return fallback;
-    }
-    return v->get<bool>();
+    const Json* v = optional_member(object, name);
+    return v ? ConfigReader::boolean(*v, field) : fallback;
   }
 
   // [[time, value], ...] with times not going back; `width` values after the time.
   std::vector<std::vector<float>> keys(const Json& v, const std::string& field, std::size_t width) {
     std::vector<std::vector<float>> out;
-    if (!ok_) return out;
+    if (!ok()) return out;
     if (!v.is_array() || v.empty()) {
       fail(field, "expected a non-empty array of keys");
       return out;
     }
-    for (std::size_t i = 0; i < v.size() && ok_; ++i) {
+    for (std::size_t i = 0; i < v.size() && ok(); ++i) {
       const std::string key_field = field + "[" + std::to_string(i) + "]";
       const Json& key = v[i];
       if (!key.is_array() || key.size() != width + 1) {
@@ -111,9 +56,9 @@ class Reader {
         break;
       }
       std::vector<float> values;
-      for (std::size_t j = 0; j < key.size() && ok_; ++j)
+      for (std::size_t j = 0; j < key.size() && ok(); ++j)
         if (const std::optional<float> f = number(key[j], key_field)) values.push_back(*f);
-      if (!ok_) break;
+      if (!ok()) break;
       if (values[0] < 0.0f || (!out.empty() && values[0] < out.back()[0])) {
         fail(key_field, "key times must start at 0 or later and never go back");
         break;
@@ -123,10 +68,6 @@ class Reader {
     return out;
   }
 
- private:
-  const std::string& file_;
-  std::string error_;
-  bool ok_ = true;
 };
 
 engine::AnimationCurve curve_from(const std::vector<std::vector<float>>& keys, std::size_t column,
@@ -142,14 +83,14 @@ std::optional<engine::AnimationTrack> read_track(Reader& r, const Json& v, const
     return std::nullopt;
   }
   engine::AnimationTrack track;
-  if (r.member(v, "path", field + ".path", false)) track.path = r.string(v, "path", field + ".path");
+  if (r.optional_member(v, "path")) track.path = r.string(v, "path", field + ".path");
   const std::string property = r.string(v, "property", field + ".property");
   const PropertyName* kind = nullptr;
   for (const PropertyName& p : k_properties)
     if (property == p.name) kind = &p;
   if (r.ok() && !kind) r.fail(field + ".property", "expected position, rotation, scale, alpha or active, got \"" + property + "\"");
   engine::Tangent tangent = engine::Tangent::Smooth;
-  if (r.member(v, "tangent", field + ".tangent", false)) {
+  if (r.optional_member(v, "tangent")) {
     const std::string name = r.string(v, "tangent", field + ".tangent");
     if (name == "linear") tangent = engine::Tangent::Linear;
     else if (name != "smooth") r.fail(field + ".tangent", "expected smooth or linear, got \"" + name + "\"");
@@ -157,7 +98,7 @@ std::optional<engine::AnimationTrack> read_track(Reader& r, const Json& v, const
   if (!r.ok()) return std::nullopt;
   track.property = kind->property;
 
-  if (const Json* keys = r.member(v, "keys", field + ".keys", false)) {
+  if (const Json* keys = r.optional_member(v, "keys")) {
     const auto k = r.keys(*keys, field + ".keys", kind->vector ? 3 : 1);
     track.x = curve_from(k, 1, tangent);
     if (kind->vector) {
@@ -169,7 +110,7 @@ std::optional<engine::AnimationTrack> read_track(Reader& r, const Json& v, const
     engine::AnimationCurve* axes[] = {&track.x, &track.y, &track.z};
     const char* names[] = {"x", "y", "z"};
     for (int a = 0; a < 3; ++a)
-      if (const Json* axis = r.member(v, names[a], field + "." + names[a], false))
+      if (const Json* axis = r.optional_member(v, names[a]))
         *axes[a] = curve_from(r.keys(*axis, field + "." + names[a], 1), 1, tangent);
     if (r.ok() && track.x.empty() && track.y.empty() && track.z.empty())
       r.fail(field, "needs keys, or x, y or z");
@@ -184,17 +125,17 @@ std::shared_ptr<const engine::AnimationClip> read_clip(Reader& r, const Json& v,
                                                        const std::string& field) {
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->name = name;
-  if (const Json* length = r.member(v, "length", field + ".length", false)) {
+  if (const Json* length = r.optional_member(v, "length")) {
     if (const std::optional<float> f = r.number(*length, field + ".length")) clip->length = *f;
   }
   clip->loop = r.boolean(v, "loop", field + ".loop", false);
-  if (const Json* tracks = r.member(v, "tracks", field + ".tracks", false)) {
+  if (const Json* tracks = r.optional_member(v, "tracks")) {
     if (!tracks->is_array()) r.fail(field + ".tracks", "expected an array");
     for (std::size_t i = 0; r.ok() && i < tracks->size(); ++i)
       if (auto track = read_track(r, (*tracks)[i], field + ".tracks[" + std::to_string(i) + "]"))
         clip->tracks.push_back(std::move(*track));
   }
-  if (const Json* events = r.member(v, "events", field + ".events", false)) {
+  if (const Json* events = r.optional_member(v, "events")) {
     if (!events->is_array()) r.fail(field + ".events", "expected an array");
     for (std::size_t i = 0; r.ok() && i < events->size(); ++i) {
       const std::string event_field = field + ".events[" + std::to_string(i) + "]";
