@@ -78,6 +78,7 @@ bool Animator::play(std::string_view state) {
   settled_ = false;
   bound_ = false;
   ++serial_;
+  set_update_asleep(false);
   return true;
 }
 
@@ -93,7 +94,11 @@ float Animator::normalized_time() const {
 }
 
 void Animator::update() {
-  if (current_ < 0 || settled_) return;
+  // Thousands of arrow models hold an animator that has finished its pop-in: let them sleep.
+  if (current_ < 0 || settled_) {
+    set_update_asleep(true);
+    return;
+  }
   advance(time().delta_time * std::max(speed_, 0.0f));
 }
 

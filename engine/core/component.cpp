@@ -28,6 +28,16 @@ void Component::set_enabled(bool enabled) {
     world().deactivate_component(*this, false);
 }
 
+void Component::set_update_asleep(bool asleep) {
+  if (asleep == update_asleep_) return;
+  update_asleep_ = asleep;
+  if (!owner_) return;
+  if (asleep)
+    world().list_remove(*this);
+  else if (enable_called_)
+    world().list_add(*this);
+}
+
 bool Component::is_active_and_enabled() const { return enabled_ && owner_->active_in_hierarchy(); }
 
 RoutineId Component::start_routine(Routine routine) { return world().routines().start(*this, std::move(routine)); }

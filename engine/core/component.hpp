@@ -64,6 +64,10 @@ class Component : public Object {
   void cancel_invokes();
 
  protected:
+  // For components whose per-frame work comes and goes (an animator with nothing left to play):
+  // while asleep the engine calls none of update, late_update and fixed_update.
+  void set_update_asleep(bool asleep);
+
   // Named entry points for animation events and host messages.
   void expose(std::string name, std::function<void()> handler);
   void expose(std::string name, std::function<void(const std::string&)> handler);
@@ -89,6 +93,7 @@ class Component : public Object {
   bool started_ = false;
   bool start_queued_ = false;
   bool being_destroyed_ = false;
+  bool update_asleep_ = false;
 };
 
 template <class T>

@@ -179,6 +179,7 @@ void World::list_add(Component& c) {
       return;
     }
   }
+  if (c.update_asleep_) return;
   for (int i = 0; i < 3; ++i)
     if ((c.callbacks_ & k_list_bits[i]) && c.list_slot_[i] < 0) {
       c.list_slot_[i] = static_cast<std::int32_t>(lists_[i].size());

@@ -189,6 +189,27 @@ TEST(GameObject, AMessageHandlerMayDestroyItsOwnObject) {
   EXPECT_FALSE(handle);
 }
 
+TEST(GameObject, AnAsleepComponentGetsNoUpdatesUntilItWakes) {
+  struct Dozer : Component {
+    int updates = 0;
+    void update() override {
+      if (++updates == 2) set_update_asleep(true);
+    }
+    void wake() { set_update_asleep(false); }
+  };
+  World world;
+  Dozer& dozer = world.create_object("o").add_component<Dozer>();
+  world.step(5);
+  EXPECT_EQ(dozer.updates, 2);
+  dozer.set_enabled(false);
+  dozer.set_enabled(true);
+  world.step(1);
+  EXPECT_EQ(dozer.updates, 2) << "enabling does not wake it";
+  dozer.wake();
+  world.step(1);
+  EXPECT_EQ(dozer.updates, 3);
+}
+
 TEST(Scene, LoadReplacesTheSceneAtFrameEndAndKeepsPersistentObjects) {
   World world;
   world.register_scene("SkyvaneGame", [](World& w) { w.create_object("GameController"); });
