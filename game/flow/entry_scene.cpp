@@ -6,17 +6,20 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "engine/ui/text.hpp"
 #include "game/data/skin_data.hpp"
 #include "game/flow/game_config.hpp"
 #include "game/flow/holder.hpp"
 #include "game/flow/login_controller.hpp"
 #include "game/host/td_scenes.hpp"
 #include "game/swarm/arrow_pool.hpp"
+#include "game/ui/ui_layout.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
+
+using ui_layout::place;
+using ui_layout::stretch;
+using ui_layout::write;
 
 constexpr engine::Vec4 k_background_colour{0.33f, 0.62f, 0.93f, 1.0f};
 constexpr engine::Vec4 k_button_colour{1.0f, 0.72f, 0.16f, 1.0f};
@@ -27,30 +30,6 @@ constexpr int k_title_font_size = 140;
 constexpr engine::Vec2 k_button_size{520.0f, 170.0f};
 constexpr engine::Vec2 k_button_position{0.0f, 420.0f};
 constexpr int k_label_font_size = 80;
-
-engine::RectTransform& stretch(engine::GameObject& object) {
-  auto& rt = engine::RectTransform::of(object);
-  rt.set_anchors(engine::Vec2{0.0f}, engine::Vec2{1.0f});
-  rt.set_size_delta(engine::Vec2{0.0f});
-  return rt;
-}
-
-engine::RectTransform& place(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 position,
-                             engine::Vec2 size) {
-  auto& rt = engine::RectTransform::of(object);
-  rt.set_anchors(anchor, anchor);
-  rt.set_anchored_position(position);
-  rt.set_size_delta(size);
-  return rt;
-}
-
-engine::Text& label(engine::GameObject& object, const std::string& text, int font_size) {
-  auto& t = object.add_component<engine::Text>();
-  t.set_text(text);
-  t.set_font_size(font_size);
-  t.set_color(k_label_colour);
-  return t;
-}
 
 void build_holder(engine::World& world, const GameConfig& config,
                   const std::vector<std::shared_ptr<const engine::AudioClip>>& clips) {
@@ -84,7 +63,7 @@ void build_start_screen(engine::World& world, const GameConfig& config) {
 
   engine::GameObject& title = world.create_object("title", &canvas.transform());
   place(title, engine::Vec2{0.5f, 1.0f}, k_title_position, k_title_size);
-  label(title, config.title, k_title_font_size);
+  write(title, config.title, k_title_font_size, k_label_colour);
 
   engine::GameObject& start = world.create_object(k_start_button_name, &canvas.transform());
   place(start, engine::Vec2{0.5f, 0.0f}, k_button_position, k_button_size);
@@ -92,7 +71,7 @@ void build_start_screen(engine::World& world, const GameConfig& config) {
   auto& button = start.add_component<engine::Button>();
   engine::GameObject& text = world.create_object("label", &start.transform());
   stretch(text);
-  label(text, config.start_label, k_label_font_size);
+  write(text, config.start_label, k_label_font_size, k_label_colour);
 
   const engine::Ref<LoginController> target = login;
   button.on_click().add([target] {

@@ -79,20 +79,14 @@ void build_start_screen(engine::World& world, engine::GameObject& root, GameUICo
   hud.btn_arrow = slot(world, "btn_arrow", root, k_bottom_center, k_arrow_position, k_upgrade_size);
   hud.btn_coin = slot(world, "btn_coin", root, k_bottom_center, k_coin_position, k_upgrade_size);
 
-  engine::GameObject& tips = child(world, "item_tips", root.transform());
-  place(tips, k_bottom_center, k_tips_position, k_tips_size);
-  paint(tips, k_bar_colour);
-  engine::GameObject& tips_label = child(world, "label", tips.transform());
-  stretch(tips_label);
-  write(tips_label, config.texts.tips, k_tips_font, k_white);
+  engine::GameObject& tips =
+      painted_child(world, "item_tips", root.transform(), k_bottom_center, k_tips_position, k_tips_size, k_bar_colour);
+  fill_label(world, tips.transform(), config.texts.tips, k_tips_font, k_white);
   hud.item_tips = tips.transform();
 
-  engine::GameObject& hand = child(world, "item_hand", root.transform());
-  place(hand, k_bottom_center, k_hand_position, k_hand_size);
-  paint(hand, k_hand_colour);
-  engine::GameObject& finger = child(world, "finger", hand.transform());
-  place(finger, k_center, k_finger_position, k_finger_size);
-  paint(finger, k_hand_colour);
+  engine::GameObject& hand =
+      painted_child(world, "item_hand", root.transform(), k_bottom_center, k_hand_position, k_hand_size, k_hand_colour);
+  painted_child(world, "finger", hand.transform(), k_center, k_finger_position, k_finger_size, k_hand_colour);
   auto& swipe = hand.add_component<engine::Animator>();
   swipe.add_state(config.clip("HandSwipeClip"));
   swipe.play("HandSwipeClip");
@@ -104,9 +98,7 @@ void build_start_screen(engine::World& world, engine::GameObject& root, GameUICo
   make_button(start, k_start_colour, [target] {
     if (target) target->on_click_start();
   });
-  engine::GameObject& start_label = child(world, "label", start.transform());
-  stretch(start_label);
-  write(start_label, config.texts.start, k_start_font, k_white);
+  fill_label(world, start.transform(), config.texts.start, k_start_font, k_white);
   hud.btn_start = start;
 }
 
@@ -114,31 +106,23 @@ void build_top_bar(engine::World& world, engine::GameObject& root, GameUIControl
   engine::GameObject& bar = child(world, "top_bar", root.transform());
   stretch(bar);
 
-  engine::GameObject& coins = child(world, "coin_bar", bar.transform());
-  place(coins, k_top_left, k_coin_bar_position, k_coin_bar_size);
-  paint(coins, k_bar_colour);
-  engine::GameObject& icon = child(world, "coin_player", coins.transform());
-  place(icon, k_middle_left, k_coin_icon_position, k_coin_icon_size);
-  paint(icon, k_coin_colour);
-  engine::GameObject& face = child(world, "face", icon.transform());
-  place(face, k_center, Vec2{0.0f}, k_coin_face_size);
-  paint(face, k_coin_face_colour);
+  engine::GameObject& coins =
+      painted_child(world, "coin_bar", bar.transform(), k_top_left, k_coin_bar_position, k_coin_bar_size, k_bar_colour);
+  engine::GameObject& icon = painted_child(world, "coin_player", coins.transform(), k_middle_left,
+                                           k_coin_icon_position, k_coin_icon_size, k_coin_colour);
+  painted_child(world, "face", icon.transform(), k_center, Vec2{0.0f}, k_coin_face_size, k_coin_face_colour);
   auto& pulse = icon.add_component<engine::Animator>();
   pulse.add_state(config.clip("ShowCoinClip"));
   hud.coin_player = pulse;
-  engine::GameObject& coin_text = child(world, "coin_text", coins.transform());
-  place(coin_text, k_middle_left, k_coin_text_position, k_coin_text_size);
-  hud.coin_text = write(coin_text, "0", k_coin_font, k_white, engine::Alignment::middle_left);
+  hud.coin_text = text_child(world, "coin_text", coins.transform(), k_middle_left, k_coin_text_position,
+                             k_coin_text_size, "0", k_coin_font, k_white, engine::Alignment::middle_left);
 
-  engine::GameObject& level = child(world, "level_bar", bar.transform());
-  place(level, k_top_center, k_level_bar_position, k_level_bar_size);
-  paint(level, k_bar_colour);
-  engine::GameObject& caption = child(world, "level_caption", level.transform());
-  place(caption, k_center, k_level_caption_position, k_level_caption_size);
-  write(caption, config.texts.level, k_level_caption_font, k_soft_white);
-  engine::GameObject& number = child(world, "level_text", level.transform());
-  place(number, k_center, k_level_text_position, k_level_text_size);
-  hud.level_text = write(number, "1", k_level_font, k_white);
+  engine::GameObject& level = painted_child(world, "level_bar", bar.transform(), k_top_center, k_level_bar_position,
+                                            k_level_bar_size, k_bar_colour);
+  text_child(world, "level_caption", level.transform(), k_center, k_level_caption_position, k_level_caption_size,
+             config.texts.level, k_level_caption_font, k_soft_white);
+  hud.level_text = text_child(world, "level_text", level.transform(), k_center, k_level_text_position,
+                              k_level_text_size, "1", k_level_font, k_white);
 }
 
 }  // namespace

@@ -103,17 +103,12 @@ engine::GameObject& layer(engine::World& world, const char* name, engine::Transf
 }
 
 engine::GameObject& panel(engine::World& world, engine::GameObject& layer_object, Vec2 size) {
-  engine::GameObject& object = child(world, "panel", layer_object.transform());
-  place(object, k_center, Vec2{0.0f}, size);
-  paint(object, k_panel_colour, true);
-  return object;
+  return painted_child(world, "panel", layer_object.transform(), k_center, Vec2{0.0f}, size, k_panel_colour, true);
 }
 
 engine::Text& text(engine::World& world, const char* name, engine::Transform& parent, Vec2 position, Vec2 size,
                    const std::string& value, int font, Vec4 colour) {
-  engine::GameObject& object = child(world, name, parent);
-  place(object, k_center, position, size);
-  return write(object, value, font, colour);
+  return text_child(world, name, parent, k_center, position, size, value, font, colour);
 }
 
 void build_success(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
@@ -131,15 +126,11 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
   stretch(item);
   item.transform().set_local_scale(engine::Vec3(0.0f, 0.0f, 1.0f));
   helper.item = animator(item, config, {"SuccessItemClip", "outStage"});
-  engine::GameObject& glow = child(world, "glow", item.transform());
-  place(glow, k_center, k_glow_position, k_glow_size);
-  paint(glow, k_glow_colour);
-  engine::GameObject& icon = child(world, "reward_icon", glow.transform());
-  place(icon, k_center, Vec2{0.0f}, k_reward_icon_size);
-  paint(icon, k_coin_colour);
-  engine::GameObject& face = child(world, "face", icon.transform());
-  place(face, k_center, Vec2{0.0f}, k_reward_face_size);
-  paint(face, k_coin_face_colour);
+  engine::GameObject& glow =
+      painted_child(world, "glow", item.transform(), k_center, k_glow_position, k_glow_size, k_glow_colour);
+  engine::GameObject& icon =
+      painted_child(world, "reward_icon", glow.transform(), k_center, Vec2{0.0f}, k_reward_icon_size, k_coin_colour);
+  painted_child(world, "face", icon.transform(), k_center, Vec2{0.0f}, k_reward_face_size, k_coin_face_colour);
 
   engine::GameObject& def = child(world, "def", item.transform());
   place(def, k_center, k_def_position, k_def_size);
@@ -159,12 +150,9 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
                 if (target) target->on_click_double();
               }));
   helper.doub = animator(doub, config, {"SuccessDoubleGetClip", "outStage"});
-  engine::GameObject& badge = child(world, "video_badge", doub.transform());
-  place(badge, k_center, k_badge_position, k_badge_size);
-  paint(badge, k_badge_colour);
-  engine::GameObject& badge_text = child(world, "label", badge.transform());
-  stretch(badge_text);
-  write(badge_text, k_badge_text, k_badge_font, k_badge_text_colour);
+  engine::GameObject& badge =
+      painted_child(world, "video_badge", doub.transform(), k_center, k_badge_position, k_badge_size, k_badge_colour);
+  fill_label(world, badge.transform(), k_badge_text, k_badge_font, k_badge_text_colour);
   text(world, "triple_label", doub.transform(), k_triple_label_position, k_triple_label_size, config.texts.triple,
        k_triple_label_font, k_white);
   helper.double_get_text = text(world, "double_get_text", doub.transform(), k_double_get_position,
@@ -189,9 +177,7 @@ void build_failed(engine::World& world, engine::Transform& screens, GameUIContro
   make_button(restart, k_restart_colour, clicking([target] {
                 if (target) target->on_click_restart();
               }));
-  engine::GameObject& label = child(world, "label", restart.transform());
-  stretch(label);
-  write(label, config.texts.restart, k_restart_font, k_white);
+  fill_label(world, restart.transform(), config.texts.restart, k_restart_font, k_white);
 
   root.set_active(false);
 }

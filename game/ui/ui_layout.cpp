@@ -52,6 +52,30 @@ engine::Text& write(engine::GameObject& object, const std::string& text, int fon
   return label;
 }
 
+engine::GameObject& painted_child(engine::World& world, const std::string& name, engine::Transform& parent,
+                                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                  engine::Vec4 colour, bool takes_taps) {
+  engine::GameObject& object = child(world, name, parent);
+  place(object, anchor, position, size);
+  paint(object, colour, takes_taps);
+  return object;
+}
+
+engine::Text& text_child(engine::World& world, const std::string& name, engine::Transform& parent,
+                         engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, const std::string& text,
+                         int font_size, engine::Vec4 colour, engine::Alignment alignment) {
+  engine::GameObject& object = child(world, name, parent);
+  place(object, anchor, position, size);
+  return write(object, text, font_size, colour, alignment);
+}
+
+engine::Text& fill_label(engine::World& world, engine::Transform& parent, const std::string& text, int font_size,
+                         engine::Vec4 colour) {
+  engine::GameObject& object = child(world, "label", parent);
+  stretch(object);
+  return write(object, text, font_size, colour);
+}
+
 engine::Button& make_button(engine::GameObject& object, engine::Vec4 colour, std::function<void()> on_click) {
   paint(object, colour, true);
   auto& button = object.add_component<engine::Button>();

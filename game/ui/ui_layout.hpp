@@ -35,6 +35,18 @@ engine::RectTransform& place(engine::GameObject& object, engine::Vec2 anchor, en
 engine::Image& paint(engine::GameObject& object, engine::Vec4 colour, bool takes_taps = false);
 engine::Text& write(engine::GameObject& object, const std::string& text, int font_size, engine::Vec4 colour,
                     engine::Alignment alignment = engine::Alignment::middle_center);
+// A child placed at `anchor` and painted `colour`.
+engine::GameObject& painted_child(engine::World& world, const std::string& name, engine::Transform& parent,
+                                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                  engine::Vec4 colour, bool takes_taps = false);
+// A child placed at `anchor` showing `text`.
+engine::Text& text_child(engine::World& world, const std::string& name, engine::Transform& parent,
+                         engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, const std::string& text,
+                         int font_size, engine::Vec4 colour,
+                         engine::Alignment alignment = engine::Alignment::middle_center);
+// A child named "label" that fills `parent` with centred `text`.
+engine::Text& fill_label(engine::World& world, engine::Transform& parent, const std::string& text, int font_size,
+                         engine::Vec4 colour);
 // A button with a pressed look; `on_click` runs on every click.
 engine::Button& make_button(engine::GameObject& object, engine::Vec4 colour, std::function<void()> on_click);
 
