@@ -12,6 +12,7 @@
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/host/td_scenes.hpp"
 #include "game/ui/coin_animation.hpp"
+#include "game/ui/close_result_screen.hpp"
 #include "game/ui/game_ui_controller.hpp"
 
 namespace ZandrelSkyvane {
@@ -126,12 +127,7 @@ void MissioinSuccessHelper::on_item_in_stage() {
 void MissioinSuccessHelper::on_item_out_stage() {
   play(item, k_hidden_state);
   play(doub, k_hidden_state);
-  game_object().set_active(false);
-  if (GameUIController* hud = GameUIController::instance.get()) hud->show_ui();
-  if (GameController* controller = GameController::Instance()) {
-    if (controller->map_helper) controller->map_helper->clean_arrow();
-    controller->init_map(false);
-  }
+  close_result_screen(game_object());
 }
 
 }  // namespace ZandrelSkyvane

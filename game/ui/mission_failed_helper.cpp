@@ -5,10 +5,9 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/flow/game_controller.hpp"
 #include "game/flow/holder.hpp"
 #include "game/host/td_scenes.hpp"
-#include "game/ui/game_ui_controller.hpp"
+#include "game/ui/close_result_screen.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -41,12 +40,7 @@ void MissionFailedHelper::on_click_restart() {
 }
 
 void MissionFailedHelper::on_layer_out_stage() {
-  game_object().set_active(false);
-  if (GameUIController* hud = GameUIController::instance.get()) hud->show_ui();
-  if (GameController* controller = GameController::Instance()) {
-    if (controller->map_helper) controller->map_helper->clean_arrow();
-    controller->init_map(false);
-  }
+  close_result_screen(game_object());
 }
 
 }  // namespace ZandrelSkyvane
