@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,12 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr const char* k_file = "assets/config/game.json";
 
-Json shipped_json() {
-  std::ifstream in(shipped_assets() / "config/game.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Json::parse(text.str());
-}
+Json shipped_json() { return Json::parse(shipped_config_text()); }
 
 TEST(GameConfigTest, ShippedConfigHoldsTheLevelLimitClipsAndSkinTable) {
   const GameConfig config = shipped_config();

@@ -12,6 +12,7 @@
 
 #include "engine/audio/recording_audio_backend.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/read_text_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/data/preference_store.hpp"
 #include "engine/host/recording_host.hpp"
@@ -35,6 +36,12 @@ inline GameConfig shipped_config() {
   engine::Result<GameConfig> config = load_game_config(shipped_assets() / "config/game.json");
   EXPECT_TRUE(config) << config.error();
   return config ? *config : GameConfig{};
+}
+
+inline std::string shipped_config_text() {
+  engine::Result<std::string> text = engine::read_text_file(shipped_assets() / "config/game.json");
+  EXPECT_TRUE(text) << text.error();
+  return text ? *text : std::string();
 }
 
 // Goes last, so the store file closes before its folder is removed.

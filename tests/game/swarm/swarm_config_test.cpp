@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,12 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr const char* k_file = "assets/config/game.json";
 
-Json shipped_json() {
-  std::ifstream in(shipped_assets() / "config/game.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Json::parse(text.str());
-}
+Json shipped_json() { return Json::parse(shipped_config_text()); }
 
 TEST(SwarmConfigTest, ShippedSwarmFitsAPortraitPhoneRun) {
   const SwarmConfig c = shipped_config().swarm;

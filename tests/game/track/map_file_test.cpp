@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/read_text_file.hpp"
 #include "game/track/podium.hpp"
 
 namespace ZandrelSkyvane {
@@ -25,10 +24,9 @@ std::filesystem::path shipped_map(std::size_t n) {
 }
 
 Json shipped_json(std::size_t n) {
-  std::ifstream in(shipped_map(n));
-  std::stringstream text;
-  text << in.rdbuf();
-  return Json::parse(text.str());
+  const engine::Result<std::string> text = engine::read_text_file(shipped_map(n));
+  EXPECT_TRUE(text) << text.error();
+  return Json::parse(text ? *text : std::string());
 }
 
 std::size_t sliding_gates(const MapFile& map) {

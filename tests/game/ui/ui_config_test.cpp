@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,12 +14,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json shipped_json() {
-  std::ifstream in(shipped_assets() / "config/game.json");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Json::parse(text.str());
-}
+Json shipped_json() { return Json::parse(shipped_config_text()); }
 
 TEST(UiConfig, ShippedConfigHasEveryClipWithItsStageEventsAtTheClipsEnd) {
   const engine::Result<UiConfig> config = parse_ui_config(shipped_json(), "game.json");
