@@ -92,12 +92,11 @@ void build_start_screen(engine::World& world, engine::GameObject& root, GameUICo
   swipe.play("HandSwipeClip");
   hud.item_hand = hand.transform();
 
-  engine::GameObject& start = child(world, "btn_start", root.transform());
-  place(start, k_bottom_center, k_start_position, k_start_size);
   const engine::Ref<GameUIController> target(hud);
-  make_button(start, k_start_colour, [target] {
-    if (target) target->on_click_start();
-  });
+  engine::GameObject& start = button_child(world, "btn_start", root.transform(), k_bottom_center, k_start_position,
+                                           k_start_size, k_start_colour, [target] {
+                                             if (target) target->on_click_start();
+                                           });
   fill_label(world, start.transform(), config.texts.start, k_start_font, k_white);
   hud.btn_start = start;
 }

@@ -132,11 +132,10 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
       painted_child(world, "reward_icon", glow.transform(), k_center, Vec2{0.0f}, k_reward_icon_size, k_coin_colour);
   painted_child(world, "face", icon.transform(), k_center, Vec2{0.0f}, k_reward_face_size, k_coin_face_colour);
 
-  engine::GameObject& def = child(world, "def", item.transform());
-  place(def, k_center, k_def_position, k_def_size);
-  make_button(def, k_plain_colour, clicking([target] {
-                if (target) target->on_click_default();
-              }));
+  engine::GameObject& def = button_child(world, "def", item.transform(), k_center, k_def_position, k_def_size,
+                                         k_plain_colour, clicking([target] {
+                                           if (target) target->on_click_default();
+                                         }));
   text(world, "collect_label", def.transform(), k_collect_position, k_collect_size, config.texts.collect, k_plain_font,
        k_white);
   helper.default_get_text = text(world, "default_get_text", def.transform(), k_default_get_position,
@@ -172,11 +171,11 @@ void build_failed(engine::World& world, engine::Transform& screens, GameUIContro
        k_title_font, k_failed_colour);
   text(world, "hint", card.transform(), k_hint_position, k_hint_size, config.texts.failed_hint, k_hint_font,
        k_soft_white);
-  engine::GameObject& restart = child(world, "btn_restart", card.transform());
-  place(restart, k_center, k_restart_position, k_restart_size);
-  make_button(restart, k_restart_colour, clicking([target] {
-                if (target) target->on_click_restart();
-              }));
+  engine::GameObject& restart =
+      button_child(world, "btn_restart", card.transform(), k_center, k_restart_position, k_restart_size,
+                   k_restart_colour, clicking([target] {
+                     if (target) target->on_click_restart();
+                   }));
   fill_label(world, restart.transform(), config.texts.restart, k_restart_font, k_white);
 
   root.set_active(false);

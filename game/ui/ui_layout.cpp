@@ -84,4 +84,13 @@ engine::Button& make_button(engine::GameObject& object, engine::Vec4 colour, std
   return button;
 }
 
+engine::GameObject& button_child(engine::World& world, const std::string& name, engine::Transform& parent,
+                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, engine::Vec4 colour,
+                                 std::function<void()> on_click) {
+  engine::GameObject& object = child(world, name, parent);
+  place(object, anchor, position, size);
+  make_button(object, colour, std::move(on_click));
+  return object;
+}
+
 }  // namespace ZandrelSkyvane::ui_layout

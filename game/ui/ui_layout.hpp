@@ -49,5 +49,9 @@ engine::Text& fill_label(engine::World& world, engine::Transform& parent, const 
                          engine::Vec4 colour);
 // A button with a pressed look; `on_click` runs on every click.
 engine::Button& make_button(engine::GameObject& object, engine::Vec4 colour, std::function<void()> on_click);
+// A child placed at `anchor` and made a button.
+engine::GameObject& button_child(engine::World& world, const std::string& name, engine::Transform& parent,
+                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, engine::Vec4 colour,
+                                 std::function<void()> on_click);
 
 }  // namespace ZandrelSkyvane::ui_layout
