@@ -47,8 +47,8 @@ std::filesystem::path default_store_path() {
   return std::filesystem::path(home && *home ? home : ".") / ".local/share" / k_store_file;
 }
 
-struct GameApp::Parts {
-  explicit Parts(std::uint32_t seed) : world(seed), current(world) {}
+struct GameApp::State {
+  explicit State(std::uint32_t seed) : world(seed), current(world) {}
   engine::World world;
   ZandrelSkyvane::CurrentWorld current;
   std::unique_ptr<ScriptPlayer> script;
@@ -61,9 +61,9 @@ struct GameApp::Parts {
   bool quit = false;
 };
 
-GameApp::GameApp(const Options& options) : parts_(std::make_unique<Parts>(options.seed)) {
-  parts_->frames = options.frames;
-  parts_->levels = options.levels;
+GameApp::GameApp(const Options& options) : state_(std::make_unique<State>(options.seed)) {
+  state_->frames = options.frames;
+  state_->levels = options.levels;
 }
 
 GameApp::~GameApp() { engine::set_log_sink(nullptr); }
@@ -72,7 +72,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
                                                          const std::filesystem::path& assets) {
   if (auto routed = route_log(options.log); !routed) return engine::Error{routed.error()};
   std::unique_ptr<GameApp> app(new GameApp(options));
-  Parts& p = *app->parts_;
+  State& p = *app->state_;
   engine::World& world = p.world;
   auto quit = [&p] { p.quit = true; };
 
@@ -119,10 +119,10 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   return app;
 }
 
-engine::World& GameApp::world() { return parts_->world; }
+engine::World& GameApp::world() { return state_->world; }
 
 int GameApp::run() {
-  Parts& p = *parts_;
+  State& p = *state_;
   for (int frame = 0; !p.quit && (!p.frames || frame < *p.frames); ++frame) p.world.run_frame(k_frame_delta);
   return 0;
 }

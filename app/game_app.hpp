@@ -27,9 +27,9 @@ class GameApp {
   engine::World& world();
 
  private:
-  struct Parts;
+  struct State;
   explicit GameApp(const Options& options);
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<State> state_;
 };
 
 // The preference store a run uses when none is given: the per-user data folder.
