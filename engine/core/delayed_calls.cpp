@@ -1,6 +1,5 @@
 #include "engine/core/delayed_calls.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/component.hpp"
@@ -17,15 +16,16 @@ void DelayedCalls::cancel_owned_by(const Component& owner) {
 }
 
 void DelayedCalls::run_due(double now) {
-  // Calls made while running wait for the next pass, so take the due ones out first.
-  std::vector<Call> due;
-  auto split = std::stable_partition(calls_.begin(), calls_.end(),
-                                     [now](const Call& c) { return !(c.owner && c.due <= now); });
-  due.assign(std::make_move_iterator(split), std::make_move_iterator(calls_.end()));
-  calls_.erase(split, calls_.end());
+  // By index over the calls there were when the pass began: calls made while running wait for
+  // the next pass, and a cancel made by a running call reaches the due calls after it too.
+  const std::size_t count = calls_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!calls_[i].owner || calls_[i].due > now) continue;
+    std::function<void()> f = std::move(calls_[i].f);
+    calls_[i].owner.reset();
+    f();
+  }
   std::erase_if(calls_, [](const Call& c) { return !c.owner; });
-  for (Call& c : due)
-    if (c.owner) c.f();
 }
 
 }  // namespace engine

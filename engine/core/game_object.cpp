@@ -1,5 +1,6 @@
 #include "engine/core/game_object.hpp"
 
+#include "engine/core/component_snapshot.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
 
@@ -41,9 +42,10 @@ bool GameObject::send(std::string_view message, const std::string& argument) { r
 
 bool GameObject::deliver(std::string_view message, const std::string* argument) {
   bool handled = false;
-  // Index loop: a handler may add or remove components, or destroy this object.
+  // A handler may add or remove components, or destroy this object.
   Ref<GameObject> self(*this);
-  for (std::size_t i = 0; self && i < components_.size(); ++i) handled |= components_[i]->receive(message, argument);
+  for (const Ref<Component>& c : ComponentSnapshot(*this))
+    if (c && self) handled |= c->receive(message, argument);
   if (!handled && self) world_.report_unhandled_message(message, *this);
   return handled;
 }

@@ -2,6 +2,7 @@
 // Routines are coroutines a component starts; each co_await names what it waits for:
 //   co_await next_frame();  co_await wait_seconds(0.5);  co_await wait_real_seconds(0.5);
 //   co_await end_of_frame();  co_await next_fixed_step();
+// A fixed-step wait begun in a fixed update resumes after that same step's contacts.
 #include <cstdint>
 #include <exception>
 

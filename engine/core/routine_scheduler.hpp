@@ -17,7 +17,7 @@ struct RoutineState {
   RoutineId id = 0;
   WaitKind kind = WaitKind::Frame;
   double due = 0.0;
-  std::uint64_t stamp = 0;  // frame or fixed step in which the wait began
+  std::uint64_t stamp = 0;  // frame in which the wait began
   bool running = false;
   bool dead = false;  // finished or stopped; its frame is gone or goes once it suspends
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/component_snapshot.hpp"
 #include "engine/core/contact_system.hpp"
 #include "engine/core/delayed_calls.hpp"
 #include "engine/core/log.hpp"
@@ -21,6 +22,7 @@ constexpr double k_fixed_epsilon = 1e-7;
 constexpr const char* k_persistent_scene = "DontDestroyOnLoad";
 
 void collect_flipped(GameObject& object, std::vector<Ref<GameObject>>& out);
+
 
 }  // namespace
 
@@ -88,7 +90,8 @@ void World::end_batch() {
   for (const Ref<GameObject>& ref : order) {
     GameObject* o = ref.get();
     if (!o || !o->active_in_hierarchy()) continue;
-    for (std::size_t i = 0; i < o->components_.size() && ref; ++i) activate_component(*o->components_[i]);
+    for (const Ref<Component>& c : ComponentSnapshot(*o))
+      if (c && ref && ref->active_in_hierarchy()) activate_component(*c);
   }
   // Components the batch added to objects built before it.
   for (const Ref<Component>& ref : components)
@@ -129,10 +132,16 @@ void World::activate_tree(GameObject& object) {
   collect_flipped(object, flipped);
   // Flags first, so callbacks see a consistent hierarchy.
   for (const auto& ref : flipped) ref->active_in_hierarchy_ = true;
-  if (batch_depth_ > 0) return;  // the batch's end wakes them
+  if (batch_depth_ > 0) {
+    // The batch's end wakes what it built; objects from before it are handed over here.
+    for (const auto& ref : flipped)
+      if (ref->batch_ != batch_serial_)
+        for (const auto& c : ref->components_) batch_components_.push_back(*c);
+    return;
+  }
   for (const auto& ref : flipped)
-    for (std::size_t i = 0; ref && i < ref->components_.size(); ++i)
-      if (ref->active_in_hierarchy_) activate_component(*ref->components_[i]);
+    for (const Ref<Component>& c : ComponentSnapshot(*ref))
+      if (c && ref && ref->active_in_hierarchy_) activate_component(*c);
 }
 
 void World::deactivate_tree(GameObject& object) {
@@ -140,8 +149,8 @@ void World::deactivate_tree(GameObject& object) {
   collect_flipped(object, flipped);
   for (const auto& ref : flipped) ref->active_in_hierarchy_ = false;
   for (const auto& ref : flipped)
-    for (std::size_t i = 0; ref && i < ref->components_.size(); ++i)
-      if (!ref->active_in_hierarchy_) deactivate_component(*ref->components_[i], true);
+    for (const Ref<Component>& c : ComponentSnapshot(*ref))
+      if (c && ref && !ref->active_in_hierarchy_) deactivate_component(*c, true);
 }
 
 void World::activate_component(Component& c) {
@@ -292,15 +301,19 @@ void World::destroy(Component& component) { pending_destroy_components_.push_bac
 void World::destroy_callbacks(GameObject& object) {
   Ref<GameObject> ref(object);
   object.being_destroyed_ = true;
-  for (std::size_t i = 0; ref && i < object.components_.size(); ++i) {
-    Component& c = *object.components_[i];
-    c.being_destroyed_ = true;
-    deactivate_component(c, true);
-  }
-  for (std::size_t i = 0; ref && i < object.components_.size(); ++i)
-    if (object.components_[i]->awoken_) object.components_[i]->on_destroy();
+  const ComponentSnapshot components(object);
+  for (const Ref<Component>& c : components)
+    if (c && ref) {
+      c->being_destroyed_ = true;
+      deactivate_component(*c, true);
+    }
+  for (const Ref<Component>& c : components)
+    if (c && ref && c->awoken_) c->on_destroy();
+  // A child whose own destroy is already under way (it may be what destroyed this object) has
+  // had its callbacks.
   for (std::size_t i = 0; ref && i < object.transform().children().size(); ++i)
-    destroy_callbacks(object.transform().children()[i]->game_object());
+    if (GameObject& child = object.transform().children()[i]->game_object(); !child.being_destroyed_)
+      destroy_callbacks(child);
 }
 
 void World::delete_tree(GameObject* object) {
@@ -340,9 +353,20 @@ void World::flush_destroys() {
 }
 
 void World::destroy_scene_objects(Scene& scene) {
-  std::vector<Ref<GameObject>> roots(scene.roots().begin(), scene.roots().end());
-  for (const Ref<GameObject>& ref : roots)
-    if (GameObject* o = ref.get()) destroy_immediate(*o);
+  // Destroy callbacks may create objects of their own; they go with the scene too. A callback
+  // that always makes another would never let this end, so after a few rounds they go silently.
+  constexpr int k_rounds = 8;
+  for (int round = 0; round < k_rounds && !scene.roots_.empty(); ++round) {
+    std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
+    for (const Ref<GameObject>& ref : roots)
+      if (GameObject* o = ref.get()) destroy_immediate(*o);
+  }
+  while (!scene.roots_.empty()) {
+    GameObject* o = scene.roots_.back();
+    scene.roots_.pop_back();
+    o->scene_ = nullptr;
+    delete_tree(o);
+  }
 }
 
 void World::dont_destroy_on_load(GameObject& object) {
