@@ -7,15 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/game/flow/game_test_world.hpp"
+#include "tests/game/flow/shipped_config.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr const char* k_file = "assets/config/game.json";
-
-Json shipped_json() { return Json::parse(shipped_config_text()); }
 
 TEST(GameConfigTest, ShippedConfigHoldsTheLevelLimitClipsAndSkinTable) {
   const GameConfig config = shipped_config();

@@ -7,14 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/game/flow/game_test_world.hpp"
+#include "tests/game/flow/shipped_config.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json shipped_json() { return Json::parse(shipped_config_text()); }
 
 TEST(UiConfig, ShippedConfigHasEveryClipWithItsStageEventsAtTheClipsEnd) {
   const engine::Result<UiConfig> config = parse_ui_config(shipped_json(), "game.json");
