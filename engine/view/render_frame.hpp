@@ -1,0 +1,129 @@
+#pragma once
+// What the engine hands a renderer for one draw: plain values, read and never kept. Every
+// position is in the engine's left-handed world space (UI in pixels, origin top-left, y down);
+// the renderer converts to its clip space once, in its projection. Strings point into the
+// components that own them and stay valid until the next frame changes them.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/ui/alignment.hpp"
+#include "engine/ui/rect.hpp"
+#include "engine/view/asset_id.hpp"
+
+namespace engine {
+
+struct Viewport {
+  int x = 0;
+  int y = 0;  // from the top of the target
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Viewport&, const Viewport&) = default;
+};
+
+struct Sky {
+  Vec3 top{0.30f, 0.56f, 0.93f};
+  Vec3 horizon{0.72f, 0.92f, 0.98f};
+  float fog_start = 40.0f;  // distance from the camera where fog begins
+  float fog_end = 140.0f;   // where everything is the horizon colour
+};
+
+struct CameraView {
+  Mat4 view{1.0f};        // world to camera, left-handed (+z ahead of the camera)
+  Mat4 projection{1.0f};  // camera to clip; depth 0..1 maps to near..far, x right, y up
+  Vec3 position{0.0f};
+  Viewport viewport;
+  std::uint32_t layer_mask = ~0u;  // meshes and texts whose layer bit is in the mask
+  bool clear = true;               // draw the sky before this camera's items
+  Sky sky;
+};
+
+struct LightView {
+  Vec3 direction{0.3f, -0.8f, 0.5f};  // the way the light travels, normalised
+  Vec3 color{1.0f, 0.96f, 0.88f};
+  Vec3 ambient{0.55f, 0.62f, 0.75f};
+};
+
+struct MeshItem {
+  MeshId mesh;
+  MaterialId material;
+  Mat4 world{1.0f};
+  Vec4 tint{1.0f};
+  std::uint32_t layer = 0;  // bit index, 0..31
+};
+
+struct TextItem {
+  std::string_view text;
+  Mat4 world{1.0f};         // the label's plane faces -z of this matrix (toward a viewer behind)
+  float size = 1.0f;        // line height in world units
+  Vec4 color{1.0f};
+  Vec4 outline_color{0.0f, 0.0f, 0.0f, 1.0f};
+  float outline = 0.15f;    // outline width as a fraction of the line height; 0 for none
+  Alignment alignment = Alignment::middle_center;
+  bool billboard = false;   // turn to face the camera, keeping the world position
+  std::uint32_t layer = 0;
+};
+
+struct ParticleQuad {
+  Vec3 position{0.0f};  // world space
+  float size = 1.0f;    // world units, edge length of the camera-facing quad
+  Vec4 color{1.0f};
+};
+
+struct ParticleBatch {
+  std::span<const ParticleQuad> quads;  // into RenderFrame::particle_quads
+  TextureId texture;                    // none: a soft round dot
+  bool additive = false;
+  std::uint32_t layer = 0;
+};
+
+struct UiQuad {
+  TextureId texture;                // none: plain colour
+  std::array<Vec2, 4> corners{};    // pixels: top-left, top-right, bottom-right, bottom-left
+  Vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0 (top-left), u1, v1 (bottom-right)
+  Vec4 color{1.0f};                 // every canvas group's alpha applied
+};
+
+struct UiText {
+  std::string_view text;
+  Rect rect;                        // pixels
+  float font_size = 32.0f;          // pixels, line height
+  Vec4 color{1.0f};
+  Vec4 outline_color{0.0f};
+  float outline = 0.0f;             // fraction of the line height
+  Alignment alignment = Alignment::middle_center;
+};
+
+// One UI element in canvas order; exactly one of quad and text is used.
+struct UiItem {
+  enum class Kind : std::uint8_t { quad, text } kind = Kind::quad;
+  UiQuad quad;
+  UiText text;
+  bool clipped = false;
+  Rect clip;  // pixels; draw only inside it when clipped
+};
+
+struct RenderFrame {
+  Viewport target;                  // the whole drawable, pixels
+  std::vector<CameraView> cameras;  // in drawing order
+  LightView light;
+  std::vector<MeshItem> meshes;
+  std::vector<TextItem> texts;
+  std::vector<ParticleQuad> particle_quads;
+  std::vector<ParticleBatch> particles;
+  std::vector<UiItem> ui;           // drawn last, over every camera
+
+  void clear() {
+    cameras.clear();
+    meshes.clear();
+    texts.clear();
+    particle_quads.clear();
+    particles.clear();
+    ui.clear();
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// The render assets of one world: meshes, materials and textures behind generation-checked
+// ids. The engine keeps the CPU data; a renderer uploads on first sight of an id.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/resources/sprite.hpp"
+#include "engine/view/asset_store.hpp"
+#include "engine/view/material.hpp"
+#include "engine/view/mesh_data.hpp"
+
+namespace engine {
+
+struct ViewAssets {
+  AssetStore<MeshData, MeshId> meshes;
+  AssetStore<Material, MaterialId> materials;
+  AssetStore<Sprite, TextureId> textures;
+};
+
+}  // namespace engine
