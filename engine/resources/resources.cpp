@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/resources/model_decoder.hpp"
 #include "engine/resources/sprite_decoder.hpp"
 #include "engine/resources/wav_decoder.hpp"
 
@@ -14,9 +15,11 @@ namespace {
 
 constexpr const char* k_images_folder = "images";
 constexpr const char* k_sounds_folder = "sounds";
+constexpr const char* k_models_folder = "models";
 constexpr const char* k_image_extension = ".png";
 constexpr const char* k_sound_extension = ".wav";
-// Far above any picture or clip of the game; stops a stray huge file from eating memory.
+constexpr const char* k_model_extension = ".gltf";
+// Far above any picture, clip or model of the game; stops a stray huge file from eating memory.
 constexpr std::uintmax_t k_max_file_bytes = 64u << 20;
 
 // Plain relative segments only: no "..", ".", empty segment, root, backslash or NUL.
@@ -91,6 +94,10 @@ Result<std::shared_ptr<const Sprite>> Resources::sprite(std::string_view name) {
 
 Result<std::shared_ptr<const AudioClip>> Resources::sound(std::string_view name) {
   return load(sounds_, assets_folder_, k_sounds_folder, k_sound_extension, "sound", name, decode_wav);
+}
+
+Result<std::shared_ptr<const ModelData>> Resources::model(std::string_view name) {
+  return load(models_, assets_folder_, k_models_folder, k_model_extension, "model", name, decode_model);
 }
 
 }  // namespace engine

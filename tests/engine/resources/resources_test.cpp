@@ -13,6 +13,8 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
 
+#include "engine/resources/gltf_fixture.hpp"
+
 namespace engine {
 namespace {
 
@@ -104,8 +106,19 @@ TEST_F(ResourcesTest, DecodesAWavByName) {
   EXPECT_EQ(resources_.sound("obtainCoin").value(), clip.value());
 }
 
+TEST_F(ResourcesTest, DecodesAModelByNameAndCachesIt) {
+  write("assets/models/enemy/tri.gltf", testing::TriangleGltf().bytes());
+  auto model = resources_.model("enemy/tri");
+  ASSERT_TRUE(model) << model.error();
+  EXPECT_EQ(model.value()->mesh.name, "enemy/tri");
+  EXPECT_EQ(model.value()->mesh.indices.size(), 3u);
+  EXPECT_NE(model.value()->find_point("Socket"), nullptr);
+  EXPECT_EQ(resources_.model("enemy/tri").value(), model.value());
+}
+
 TEST_F(ResourcesTest, MissingOrUndecodableFilesAreErrorsNamingTheFile) {
   write("assets/images/broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+  write("assets/models/broken.gltf", {'{', '"'});
   std::vector<std::uint8_t> cut = tiny_wav();
   cut.resize(cut.size() - 2);
   write("assets/sounds/cut.wav", cut);
@@ -120,6 +133,8 @@ TEST_F(ResourcesTest, MissingOrUndecodableFilesAreErrorsNamingTheFile) {
       {"garbage png", resources_.sprite("broken").error(), "images/broken.png"},
       {"missing wav", resources_.sound("nope").error(), "sounds/nope.wav"},
       {"truncated wav", resources_.sound("cut").error(), "sounds/cut.wav"},
+      {"missing model", resources_.model("nope").error(), "models/nope.gltf"},
+      {"garbage model", resources_.model("broken").error(), "models/broken.gltf"},
   };
   for (const Case& c : cases) {
     EXPECT_NE(c.error.find(c.file), std::string::npos) << c.what << ": " << c.error;
@@ -131,16 +146,14 @@ TEST_F(ResourcesTest, RejectsNamesThatCouldLeaveTheAssetsFolder) {
   write_png("images/secret.png", 1, 1, {1, 2, 3, 4});
   write_png("secret.png", 1, 1, {1, 2, 3, 4});
   write("secret.wav", tiny_wav());
+  write("secret.gltf", testing::TriangleGltf().bytes());
   const std::string outside = (root_ / "secret").string();
   for (const std::string& name : {std::string("../../images/secret"), std::string("../../secret"), std::string("a/../../../secret"),
                                   outside, std::string(""), std::string("./x"), std::string("a//b"),
                                   std::string("a/"), std::string("..\\secret"), std::string("a\0b", 3)}) {
-    auto sprite = resources_.sprite(name);
-    auto sound = resources_.sound(name);
-    EXPECT_FALSE(sprite) << name;
-    EXPECT_FALSE(sound) << name;
-    EXPECT_NE(sprite.error().find("not a plain relative path"), std::string::npos) << name << ": " << sprite.error();
-    EXPECT_NE(sound.error().find("not a plain relative path"), std::string::npos) << name << ": " << sound.error();
+    for (const std::string& error : {resources_.sprite(name).error(), resources_.sound(name).error(),
+                                     resources_.model(name).error()})
+      EXPECT_NE(error.find("not a plain relative path"), std::string::npos) << name << ": " << error;
   }
 }
 
