@@ -1,0 +1,23 @@
+#pragma once
+// Every model the game ships, by file name (assets/models/<name>.gltf).
+#include <string>
+#include <vector>
+
+#include "engine/resources/model_data.hpp"
+
+namespace modelgen {
+
+struct ModelEntry {
+  std::string name;
+  engine::ModelData (*build)();
+};
+
+// Arrows point along +z, about one unit from tail to tip.
+std::vector<ModelEntry> arrow_models();
+// Enemies stand on y = 0 facing -z, towards the swarm.
+std::vector<ModelEntry> enemy_models();
+// Gates, podium, markers, coin, shadow and the plain box; standing on y = 0, facing -z.
+std::vector<ModelEntry> track_models();
+
+
+}  // namespace modelgen

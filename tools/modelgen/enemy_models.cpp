@@ -1,0 +1,98 @@
+#include <string>
+#include <vector>
+
+#include "catalogue.hpp"
+#include "mesh_builder.hpp"
+#include "palette.hpp"
+
+namespace modelgen {
+namespace {
+
+namespace p = palette;
+
+constexpr int k_sides = 8;
+const Vec3 k_up{0.0f, 1.0f, 0.0f};
+// Where the enemy builder puts stuck arrows on a man-sized enemy: the front of the body.
+const std::vector<Vec3> k_arrow_locations{
+    {0.0f, 1.45f, -0.35f}, {-0.3f, 1.1f, -0.35f}, {0.3f, 1.1f, -0.35f}, {0.0f, 0.75f, -0.35f}};
+constexpr const char* k_arrow_location_prefix = "ArrowLocation (";
+
+enum class Hat { Helmet, Beret, Cap };
+
+struct Figure {
+  const char* name;
+  float scale;
+  Vec4 body;
+  Vec4 trim;
+  Vec4 legs;
+  Hat hat;
+};
+
+void ball(MeshBuilder& b, Vec3 at, float radius, Vec4 colour, Vec3 squash = Vec3(1.0f)) {
+  b.set_placement(placed_at(at, Vec3(0.0f), squash));
+  b.lathe({0.0f, -radius, 0.0f}, k_up,
+          {{0.0f, 0.0f, colour}, {0.3f * radius, 0.71f * radius, colour}, {radius, radius, colour},
+           {1.7f * radius, 0.71f * radius, colour}, {2.0f * radius, 0.0f, colour}},
+          k_sides);
+}
+
+void hat(MeshBuilder& b, Hat kind, Vec4 colour, Vec4 trim) {
+  switch (kind) {
+    case Hat::Helmet:
+      b.set_placement(Mat4(1.0f));
+      b.lathe({0.0f, 1.8f, 0.0f}, k_up,
+              {{0.0f, 0.33f, trim}, {0.04f, 0.31f, colour}, {0.16f, 0.24f, colour}, {0.26f, 0.0f, colour}}, k_sides);
+      break;
+    case Hat::Beret:
+      ball(b, {0.05f, 1.98f, 0.02f}, 0.26f, colour, {1.05f, 0.35f, 1.05f});
+      break;
+    case Hat::Cap:
+      b.set_placement(Mat4(1.0f));
+      b.lathe({0.0f, 1.86f, 0.0f}, k_up,
+              {{0.0f, 0.27f, trim}, {0.06f, 0.27f, colour}, {0.18f, 0.31f, colour}, {0.2f, 0.0f, colour}}, k_sides);
+      b.set_colour(p::black);
+      b.box({-0.2f, 1.86f, -0.42f}, {0.2f, 1.9f, -0.18f});
+      b.set_colour(trim);
+      b.box({-0.46f, 1.46f, -0.14f}, {-0.3f, 1.52f, 0.14f});
+      b.box({0.3f, 1.46f, -0.14f}, {0.46f, 1.52f, 0.14f});
+      break;
+  }
+}
+
+// A chunky toy figure: capsule body with a belt, ball head, stubby limbs, the kind's hat.
+engine::ModelData figure(const Figure& f) {
+  MeshBuilder b;
+  for (const float side : {-1.0f, 1.0f}) {
+    b.lathe({0.17f * side, 0.0f, 0.0f}, k_up, {{0.0f, 0.12f, p::black}, {0.1f, 0.11f, f.legs}, {0.5f, 0.11f, f.legs}},
+            6);
+    b.set_placement(placed_at({0.4f * side, 1.35f, 0.0f}, {0.0f, 0.0f, 12.0f * side}));
+    b.lathe({0.0f, -0.55f, 0.0f}, k_up, {{0.0f, 0.0f, p::skin}, {0.05f, 0.1f, f.body}, {0.55f, 0.1f, f.body}, {0.62f, 0.0f, f.body}}, 6);
+    b.set_placement(Mat4(1.0f));
+  }
+  b.lathe({0.0f, 0.4f, 0.0f}, k_up,
+          {{0.0f, 0.0f, f.body}, {0.08f, 0.32f, f.body}, {0.22f, 0.42f, f.trim}, {0.32f, 0.42f, f.body},
+           {0.95f, 0.42f, f.body}, {1.08f, 0.3f, f.body}, {1.14f, 0.0f, f.body}},
+          k_sides, 22.5f);
+  ball(b, {0.0f, 1.78f, 0.0f}, 0.28f, p::skin);
+  ball(b, {-0.1f, 1.82f, -0.25f}, 0.045f, p::black);
+  ball(b, {0.1f, 1.82f, -0.25f}, 0.045f, p::black);
+  hat(b, f.hat, f.body * Vec4(0.7f, 0.7f, 0.7f, 1.0f), f.trim);
+
+  engine::ModelData data{b.build(f.name), {}};
+  for (engine::Vertex& v : data.mesh.vertices) v.position *= f.scale;
+  for (std::size_t i = 0; i < k_arrow_locations.size(); ++i)
+    data.points.push_back({k_arrow_location_prefix + std::to_string(i) + ")", k_arrow_locations[i] * f.scale});
+  return data;
+}
+
+engine::ModelData soldier() { return figure({"enemy_soldier", 1.0f, p::red, p::yellow, p::navy, Hat::Helmet}); }
+engine::ModelData sergeant() { return figure({"enemy_sergeant", 1.15f, p::purple, p::light_green, p::charcoal, Hat::Beret}); }
+engine::ModelData lieutenant() { return figure({"enemy_lieutenant", 1.3f, p::navy, p::gold, p::black, Hat::Cap}); }
+
+}  // namespace
+
+std::vector<ModelEntry> enemy_models() {
+  return {{"enemy_soldier", soldier}, {"enemy_sergeant", sergeant}, {"enemy_lieutenant", lieutenant}};
+}
+
+}  // namespace modelgen
