@@ -68,12 +68,6 @@ void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 facing) {
   add_face({a, b, c, d}, {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}}, facing);
 }
 
-void MeshBuilder::double_sided_triangle(Vec3 a, Vec3 b, Vec3 c) {
-  const Vec3 n = glm::cross(b - a, c - a);
-  triangle(a, b, c, n);
-  triangle(a, b, c, -n);
-}
-
 void MeshBuilder::double_sided_quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   const Vec3 n = glm::cross(b - a, c - a);
   quad(a, b, c, d, n);

@@ -4,7 +4,6 @@
 // oriented by where they should show (away from a reference point, or toward a direction), so
 // no shape needs its winding worked out by hand; the builder winds each clockwise seen from
 // the side it shows.
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,6 @@ class MeshBuilder {
   void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 facing);
   // a b c d in order round the quad; uv 0..1 from a (0, 1) round to d (1, 1).
   void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 facing);
-  void double_sided_triangle(Vec3 a, Vec3 b, Vec3 c);
   void double_sided_quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
   void box(Vec3 min, Vec3 max);
   // A shape of revolution around the axis from `base` along `axis`; a ring of radius 0 closes
@@ -51,7 +49,6 @@ class MeshBuilder {
   // A flat polygon (a star, a leaf) given in its own plane's x/y, extruded `depth` along z.
   void extrude(const std::vector<Vec2>& outline, float depth);
 
-  std::size_t triangle_count() const { return mesh_.indices.size() / 3; }
   engine::MeshData build(std::string name) const;
 
  private:
