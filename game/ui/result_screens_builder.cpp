@@ -45,9 +45,11 @@ constexpr Look k_restart{ui_pictures::k_button, {1.0f, 0.62f, 0.1f, 1.0f}};
 constexpr Vec2 k_success_panel_size{900.0f, 1240.0f};
 constexpr Vec2 k_success_title_position{0.0f, 500.0f};
 constexpr Vec2 k_title_size{860.0f, 140.0f};
-// Wider than the card, so the ribbon's tails hang over its edges.
+// Wider than the card, so the ribbon's tails hang over its edges; its band sits above the
+// picture's middle, so it is moved down to centre the band on the title.
 constexpr Vec2 k_ribbon_size{960.0f, 170.0f};
-constexpr int k_title_font = 96;
+constexpr Vec2 k_ribbon_offset{0.0f, -13.0f};
+constexpr int k_title_font = 84;
 constexpr Vec2 k_glow_position{0.0f, 240.0f};
 constexpr Vec2 k_glow_size{420.0f, 420.0f};
 constexpr Vec2 k_reward_icon_size{240.0f, 240.0f};
@@ -115,7 +117,7 @@ engine::Text& text(engine::World& world, const char* name, engine::Transform& pa
 
 void title(engine::World& world, engine::GameObject& card, Vec2 position, const std::string& value,
            const Look& ribbon) {
-  painted_child(world, "ribbon", card.transform(), k_center, position, k_ribbon_size, ribbon);
+  painted_child(world, "ribbon", card.transform(), k_center, position + k_ribbon_offset, k_ribbon_size, ribbon);
   text(world, "title", card.transform(), position, k_title_size, value, k_title_font, k_white);
 }
 
