@@ -5,7 +5,6 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/image.hpp"
 #include "game/data/skin_data.hpp"
 #include "game/flow/game_config.hpp"
 #include "game/flow/holder.hpp"
@@ -13,16 +12,18 @@
 #include "game/host/td_scenes.hpp"
 #include "game/swarm/arrow_pool.hpp"
 #include "game/ui/ui_layout.hpp"
+#include "game/ui/ui_pictures.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
 
+using ui_layout::paint;
 using ui_layout::place;
 using ui_layout::stretch;
 using ui_layout::write;
 
-constexpr engine::Vec4 k_background_colour{0.33f, 0.62f, 0.93f, 1.0f};
-constexpr engine::Vec4 k_button_colour{1.0f, 0.72f, 0.16f, 1.0f};
+constexpr ui_layout::Look k_background{"sky"};
+constexpr ui_layout::Look k_button{ui_pictures::k_button, {1.0f, 0.72f, 0.16f, 1.0f}};
 constexpr engine::Vec4 k_label_colour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Vec2 k_title_size{900.0f, 240.0f};
 constexpr engine::Vec2 k_title_position{0.0f, -420.0f};
@@ -59,7 +60,7 @@ void build_start_screen(engine::World& world, const GameConfig& config) {
 
   engine::GameObject& background = world.create_object("background", &canvas.transform());
   stretch(background);
-  background.add_component<engine::Image>().set_color(k_background_colour);
+  paint(background, k_background, true);
 
   engine::GameObject& title = world.create_object("title", &canvas.transform());
   place(title, engine::Vec2{0.5f, 1.0f}, k_title_position, k_title_size);
@@ -67,7 +68,7 @@ void build_start_screen(engine::World& world, const GameConfig& config) {
 
   engine::GameObject& start = world.create_object(k_start_button_name, &canvas.transform());
   place(start, engine::Vec2{0.5f, 0.0f}, k_button_position, k_button_size);
-  start.add_component<engine::Image>().set_color(k_button_colour);
+  paint(start, k_button, true);
   auto& button = start.add_component<engine::Button>();
   engine::GameObject& text = world.create_object("label", &start.transform());
   stretch(text);

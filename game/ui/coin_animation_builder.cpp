@@ -7,16 +7,14 @@
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/ui_config.hpp"
 #include "game/ui/ui_layout.hpp"
+#include "game/ui/ui_pictures.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
 
 using namespace ui_layout;
 
-constexpr engine::Vec4 k_coin_colour{1.0f, 0.78f, 0.1f, 1.0f};
-constexpr engine::Vec4 k_coin_face_colour{1.0f, 0.88f, 0.35f, 1.0f};
 constexpr engine::Vec2 k_coin_size{72.0f, 72.0f};
-constexpr engine::Vec2 k_coin_face_size{50.0f, 50.0f};
 
 }  // namespace
 
@@ -24,10 +22,7 @@ engine::Template coin_template() {
   return [](engine::World& world) -> engine::GameObject& {
     engine::GameObject& coin = world.create_object("coin");
     engine::RectTransform::of(coin).set_size_delta(k_coin_size);
-    paint(coin, k_coin_colour);
-    engine::GameObject& face = child(world, "face", coin.transform());
-    place(face, k_center, engine::Vec2{0.0f}, k_coin_face_size);
-    paint(face, k_coin_face_colour);
+    paint(coin, {ui_pictures::k_coin});
     return coin;
   };
 }

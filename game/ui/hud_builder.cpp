@@ -10,6 +10,7 @@
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/ui_config.hpp"
 #include "game/ui/ui_layout.hpp"
+#include "game/ui/ui_pictures.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -20,11 +21,10 @@ using engine::Vec4;
 
 constexpr Vec4 k_white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.85f};
-constexpr Vec4 k_bar_colour{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr Vec4 k_start_colour{1.0f, 0.62f, 0.1f, 1.0f};
-constexpr Vec4 k_coin_colour{1.0f, 0.78f, 0.1f, 1.0f};
-constexpr Vec4 k_coin_face_colour{1.0f, 0.88f, 0.35f, 1.0f};
-constexpr Vec4 k_hand_colour{1.0f, 1.0f, 1.0f, 0.92f};
+constexpr Look k_bar{ui_pictures::k_pill, {0.0f, 0.0f, 0.0f, 0.35f}};
+constexpr Look k_start{ui_pictures::k_button, {1.0f, 0.62f, 0.1f, 1.0f}};
+constexpr Look k_coin{ui_pictures::k_coin};
+constexpr Look k_hand{"hand", {1.0f, 1.0f, 1.0f, 0.92f}};
 
 constexpr Vec2 k_start_position{0.0f, 330.0f};
 constexpr Vec2 k_start_size{600.0f, 190.0f};
@@ -33,9 +33,7 @@ constexpr Vec2 k_tips_position{0.0f, 860.0f};
 constexpr Vec2 k_tips_size{780.0f, 96.0f};
 constexpr int k_tips_font = 50;
 constexpr Vec2 k_hand_position{0.0f, 1010.0f};
-constexpr Vec2 k_hand_size{96.0f, 96.0f};
-constexpr Vec2 k_finger_position{-18.0f, 70.0f};
-constexpr Vec2 k_finger_size{36.0f, 80.0f};
+constexpr Vec2 k_hand_size{150.0f, 175.0f};
 
 // The slots sit where the side and upgrade buttons will be; each slides out of sight in hide_ui.
 constexpr Vec2 k_set_position{-100.0f, -120.0f};
@@ -51,7 +49,6 @@ constexpr Vec2 k_coin_bar_position{190.0f, -120.0f};
 constexpr Vec2 k_coin_bar_size{300.0f, 110.0f};
 constexpr Vec2 k_coin_icon_position{55.0f, 0.0f};
 constexpr Vec2 k_coin_icon_size{84.0f, 84.0f};
-constexpr Vec2 k_coin_face_size{60.0f, 60.0f};
 constexpr Vec2 k_coin_text_position{195.0f, 0.0f};
 constexpr Vec2 k_coin_text_size{190.0f, 100.0f};
 constexpr int k_coin_font = 64;
@@ -80,13 +77,12 @@ void build_start_screen(engine::World& world, engine::GameObject& root, GameUICo
   hud.btn_coin = slot(world, "btn_coin", root, k_bottom_center, k_coin_position, k_upgrade_size);
 
   engine::GameObject& tips =
-      painted_child(world, "item_tips", root.transform(), k_bottom_center, k_tips_position, k_tips_size, k_bar_colour);
+      painted_child(world, "item_tips", root.transform(), k_bottom_center, k_tips_position, k_tips_size, k_bar);
   fill_label(world, tips.transform(), config.texts.tips, k_tips_font, k_white);
   hud.item_tips = tips.transform();
 
   engine::GameObject& hand =
-      painted_child(world, "item_hand", root.transform(), k_bottom_center, k_hand_position, k_hand_size, k_hand_colour);
-  painted_child(world, "finger", hand.transform(), k_center, k_finger_position, k_finger_size, k_hand_colour);
+      painted_child(world, "item_hand", root.transform(), k_bottom_center, k_hand_position, k_hand_size, k_hand);
   auto& swipe = hand.add_component<engine::Animator>();
   swipe.add_state(config.clip("HandSwipeClip"));
   swipe.play("HandSwipeClip");
@@ -94,7 +90,7 @@ void build_start_screen(engine::World& world, engine::GameObject& root, GameUICo
 
   const engine::Ref<GameUIController> target(hud);
   engine::GameObject& start = button_child(world, "btn_start", root.transform(), k_bottom_center, k_start_position,
-                                           k_start_size, k_start_colour, [target] {
+                                           k_start_size, k_start, [target] {
                                              if (target) target->on_click_start();
                                            });
   fill_label(world, start.transform(), config.texts.start, k_start_font, k_white);
@@ -106,10 +102,9 @@ void build_top_bar(engine::World& world, engine::GameObject& root, GameUIControl
   stretch(bar);
 
   engine::GameObject& coins =
-      painted_child(world, "coin_bar", bar.transform(), k_top_left, k_coin_bar_position, k_coin_bar_size, k_bar_colour);
+      painted_child(world, "coin_bar", bar.transform(), k_top_left, k_coin_bar_position, k_coin_bar_size, k_bar);
   engine::GameObject& icon = painted_child(world, "coin_player", coins.transform(), k_middle_left,
-                                           k_coin_icon_position, k_coin_icon_size, k_coin_colour);
-  painted_child(world, "face", icon.transform(), k_center, Vec2{0.0f}, k_coin_face_size, k_coin_face_colour);
+                                           k_coin_icon_position, k_coin_icon_size, k_coin);
   auto& pulse = icon.add_component<engine::Animator>();
   pulse.add_state(config.clip("ShowCoinClip"));
   hud.coin_player = pulse;
@@ -117,7 +112,7 @@ void build_top_bar(engine::World& world, engine::GameObject& root, GameUIControl
                              k_coin_text_size, "0", k_coin_font, k_white, engine::Alignment::middle_left);
 
   engine::GameObject& level = painted_child(world, "level_bar", bar.transform(), k_top_center, k_level_bar_position,
-                                            k_level_bar_size, k_bar_colour);
+                                            k_level_bar_size, k_bar);
   text_child(world, "level_caption", level.transform(), k_center, k_level_caption_position, k_level_caption_size,
              config.texts.level, k_level_caption_font, k_soft_white);
   hud.level_text = text_child(world, "level_text", level.transform(), k_center, k_level_text_position,

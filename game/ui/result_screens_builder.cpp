@@ -16,6 +16,7 @@
 #include "game/ui/mission_failed_helper.hpp"
 #include "game/ui/ui_config.hpp"
 #include "game/ui/ui_layout.hpp"
+#include "game/ui/ui_pictures.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -26,29 +27,32 @@ using engine::Vec4;
 
 constexpr const char* k_click_clip = "click";
 
-constexpr Vec4 k_dim_colour{0.0f, 0.0f, 0.0f, 0.65f};
-constexpr Vec4 k_panel_colour{0.13f, 0.17f, 0.32f, 0.97f};
+constexpr Look k_dim{"", {0.0f, 0.0f, 0.0f, 0.65f}};
+constexpr Look k_panel{"panel", {1.0f, 1.0f, 1.0f, 0.97f}};
 constexpr Vec4 k_white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Vec4 k_gold{1.0f, 0.84f, 0.2f, 1.0f};
-constexpr Vec4 k_coin_colour{1.0f, 0.78f, 0.1f, 1.0f};
-constexpr Vec4 k_coin_face_colour{1.0f, 0.88f, 0.35f, 1.0f};
-constexpr Vec4 k_glow_colour{1.0f, 0.9f, 0.4f, 0.22f};
-constexpr Vec4 k_plain_colour{0.3f, 0.5f, 0.85f, 1.0f};
-constexpr Vec4 k_triple_colour{0.2f, 0.75f, 0.35f, 1.0f};
-constexpr Vec4 k_badge_colour{1.0f, 1.0f, 1.0f, 0.95f};
+constexpr Look k_success_ribbon{"ribbon", {1.0f, 0.6f, 0.1f, 1.0f}};
+constexpr Look k_failed_ribbon{"ribbon", {0.9f, 0.3f, 0.27f, 1.0f}};
+constexpr Look k_coin{ui_pictures::k_coin};
+constexpr Look k_glow{"glow", {1.0f, 0.9f, 0.4f, 0.22f}};
+constexpr Look k_plain{ui_pictures::k_button, {0.3f, 0.5f, 0.85f, 1.0f}};
+constexpr Look k_triple{ui_pictures::k_button, {0.2f, 0.75f, 0.35f, 1.0f}};
+constexpr Look k_badge{ui_pictures::k_pill, {1.0f, 1.0f, 1.0f, 0.95f}};
 constexpr Vec4 k_badge_text_colour{0.2f, 0.75f, 0.35f, 1.0f};
-constexpr Vec4 k_failed_colour{1.0f, 0.45f, 0.4f, 1.0f};
-constexpr Vec4 k_restart_colour{1.0f, 0.62f, 0.1f, 1.0f};
+constexpr Look k_restart{ui_pictures::k_button, {1.0f, 0.62f, 0.1f, 1.0f}};
 
 constexpr Vec2 k_success_panel_size{900.0f, 1240.0f};
 constexpr Vec2 k_success_title_position{0.0f, 500.0f};
 constexpr Vec2 k_title_size{860.0f, 140.0f};
-constexpr int k_title_font = 96;
+// Wider than the card, so the ribbon's tails hang over its edges; its band sits above the
+// picture's middle, so it is moved down to centre the band on the title.
+constexpr Vec2 k_ribbon_size{960.0f, 170.0f};
+constexpr Vec2 k_ribbon_offset{0.0f, -13.0f};
+constexpr int k_title_font = 84;
 constexpr Vec2 k_glow_position{0.0f, 240.0f};
 constexpr Vec2 k_glow_size{420.0f, 420.0f};
 constexpr Vec2 k_reward_icon_size{240.0f, 240.0f};
-constexpr Vec2 k_reward_face_size{170.0f, 170.0f};
 constexpr Vec2 k_def_position{0.0f, -470.0f};
 constexpr Vec2 k_def_size{520.0f, 130.0f};
 constexpr Vec2 k_collect_position{-90.0f, 0.0f};
@@ -98,17 +102,23 @@ engine::GameObject& layer(engine::World& world, const char* name, engine::Transf
   object.add_component<engine::CanvasGroup>();
   engine::GameObject& dim = child(world, "dim", object.transform());
   stretch(dim);
-  paint(dim, k_dim_colour, true);
+  paint(dim, k_dim, true);
   return object;
 }
 
 engine::GameObject& panel(engine::World& world, engine::GameObject& layer_object, Vec2 size) {
-  return painted_child(world, "panel", layer_object.transform(), k_center, Vec2{0.0f}, size, k_panel_colour, true);
+  return painted_child(world, "panel", layer_object.transform(), k_center, Vec2{0.0f}, size, k_panel, true);
 }
 
 engine::Text& text(engine::World& world, const char* name, engine::Transform& parent, Vec2 position, Vec2 size,
                    const std::string& value, int font, Vec4 colour) {
   return text_child(world, name, parent, k_center, position, size, value, font, colour);
+}
+
+void title(engine::World& world, engine::GameObject& card, Vec2 position, const std::string& value,
+           const Look& ribbon) {
+  painted_child(world, "ribbon", card.transform(), k_center, position + k_ribbon_offset, k_ribbon_size, ribbon);
+  text(world, "title", card.transform(), position, k_title_size, value, k_title_font, k_white);
 }
 
 void build_success(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
@@ -118,8 +128,7 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
   const engine::Ref<MissioinSuccessHelper> target(helper);
 
   engine::GameObject& card = panel(world, root, k_success_panel_size);
-  text(world, "title", card.transform(), k_success_title_position, k_title_size, config.texts.success_title,
-       k_title_font, k_gold);
+  title(world, card, k_success_title_position, config.texts.success_title, k_success_ribbon);
 
   // Hidden until the in clip pops it, so nothing on it can be tapped before the screen is in.
   engine::GameObject& item = child(world, "item", card.transform());
@@ -127,13 +136,11 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
   item.transform().set_local_scale(engine::Vec3(0.0f, 0.0f, 1.0f));
   helper.item = animator(item, config, {"SuccessItemClip", "outStage"});
   engine::GameObject& glow =
-      painted_child(world, "glow", item.transform(), k_center, k_glow_position, k_glow_size, k_glow_colour);
-  engine::GameObject& icon =
-      painted_child(world, "reward_icon", glow.transform(), k_center, Vec2{0.0f}, k_reward_icon_size, k_coin_colour);
-  painted_child(world, "face", icon.transform(), k_center, Vec2{0.0f}, k_reward_face_size, k_coin_face_colour);
+      painted_child(world, "glow", item.transform(), k_center, k_glow_position, k_glow_size, k_glow);
+  painted_child(world, "reward_icon", glow.transform(), k_center, Vec2{0.0f}, k_reward_icon_size, k_coin);
 
   engine::GameObject& def = button_child(world, "def", item.transform(), k_center, k_def_position, k_def_size,
-                                         k_plain_colour, clicking([target] {
+                                         k_plain, clicking([target] {
                                            if (target) target->on_click_default();
                                          }));
   text(world, "collect_label", def.transform(), k_collect_position, k_collect_size, config.texts.collect, k_plain_font,
@@ -145,12 +152,12 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
   engine::GameObject& doub = child(world, "doub", card.transform());
   place(doub, k_center, k_doub_position, k_doub_size);
   doub.transform().set_local_scale(engine::Vec3(0.0f, 0.0f, 1.0f));
-  make_button(doub, k_triple_colour, clicking([target] {
+  make_button(doub, k_triple, clicking([target] {
                 if (target) target->on_click_double();
               }));
   helper.doub = animator(doub, config, {"SuccessDoubleGetClip", "outStage"});
   engine::GameObject& badge =
-      painted_child(world, "video_badge", doub.transform(), k_center, k_badge_position, k_badge_size, k_badge_colour);
+      painted_child(world, "video_badge", doub.transform(), k_center, k_badge_position, k_badge_size, k_badge);
   fill_label(world, badge.transform(), k_badge_text, k_badge_font, k_badge_text_colour);
   text(world, "triple_label", doub.transform(), k_triple_label_position, k_triple_label_size, config.texts.triple,
        k_triple_label_font, k_white);
@@ -167,13 +174,12 @@ void build_failed(engine::World& world, engine::Transform& screens, GameUIContro
   const engine::Ref<MissionFailedHelper> target(helper);
 
   engine::GameObject& card = panel(world, root, k_failed_panel_size);
-  text(world, "title", card.transform(), k_failed_title_position, k_title_size, config.texts.failed_title,
-       k_title_font, k_failed_colour);
+  title(world, card, k_failed_title_position, config.texts.failed_title, k_failed_ribbon);
   text(world, "hint", card.transform(), k_hint_position, k_hint_size, config.texts.failed_hint, k_hint_font,
        k_soft_white);
   engine::GameObject& restart =
       button_child(world, "btn_restart", card.transform(), k_center, k_restart_position, k_restart_size,
-                   k_restart_colour, clicking([target] {
+                   k_restart, clicking([target] {
                      if (target) target->on_click_restart();
                    }));
   fill_label(world, restart.transform(), config.texts.restart, k_restart_font, k_white);

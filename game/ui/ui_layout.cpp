@@ -35,9 +35,10 @@ engine::RectTransform& place(engine::GameObject& object, engine::Vec2 anchor, en
   return rt;
 }
 
-engine::Image& paint(engine::GameObject& object, engine::Vec4 colour, bool takes_taps) {
+engine::Image& paint(engine::GameObject& object, const Look& look, bool takes_taps) {
   auto& image = object.add_component<engine::Image>();
-  image.set_color(colour);
+  image.set_sprite(look.sprite);
+  image.set_color(look.colour);
   image.set_raycast_target(takes_taps);
   return image;
 }
@@ -53,11 +54,11 @@ engine::Text& write(engine::GameObject& object, const std::string& text, int fon
 }
 
 engine::GameObject& painted_child(engine::World& world, const std::string& name, engine::Transform& parent,
-                                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                                  engine::Vec4 colour, bool takes_taps) {
+                                  engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, const Look& look,
+                                  bool takes_taps) {
   engine::GameObject& object = child(world, name, parent);
   place(object, anchor, position, size);
-  paint(object, colour, takes_taps);
+  paint(object, look, takes_taps);
   return object;
 }
 
@@ -76,8 +77,8 @@ engine::Text& fill_label(engine::World& world, engine::Transform& parent, const 
   return write(object, text, font_size, colour);
 }
 
-engine::Button& make_button(engine::GameObject& object, engine::Vec4 colour, std::function<void()> on_click) {
-  paint(object, colour, true);
+engine::Button& make_button(engine::GameObject& object, const Look& look, std::function<void()> on_click) {
+  paint(object, look, true);
   auto& button = object.add_component<engine::Button>();
   button.on_click().add(std::move(on_click));
   object.add_component<PressScaleHelper>();
@@ -85,11 +86,11 @@ engine::Button& make_button(engine::GameObject& object, engine::Vec4 colour, std
 }
 
 engine::GameObject& button_child(engine::World& world, const std::string& name, engine::Transform& parent,
-                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, engine::Vec4 colour,
+                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, const Look& look,
                                  std::function<void()> on_click) {
   engine::GameObject& object = child(world, name, parent);
   place(object, anchor, position, size);
-  make_button(object, colour, std::move(on_click));
+  make_button(object, look, std::move(on_click));
   return object;
 }
 
