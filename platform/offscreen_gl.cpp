@@ -49,8 +49,10 @@ engine::Result<std::unique_ptr<OffscreenGl>> OffscreenGl::open(render::GlApi api
   if (!eglBindAPI(egl_api(api))) return engine::Error{what + ": " + egl_error("eglBindAPI")};
 
   const EGLint renderable = api == render::GlApi::desktop_330 ? EGL_OPENGL_BIT : EGL_OPENGL_ES3_BIT;
-  const EGLint config_attributes[] = {EGL_RENDERABLE_TYPE, renderable, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
-                                      EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+  // Surfaceless displays offer no window configs, and window is what a config asks for by default.
+  const EGLint config_attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, renderable,
+                                      EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
+                                      EGL_NONE};
   EGLConfig config = nullptr;
   EGLint configs = 0;
   if (!eglChooseConfig(egl.display, config_attributes, &config, 1, &configs) || configs == 0) {
