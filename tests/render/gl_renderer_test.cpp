@@ -7,6 +7,7 @@
 #include <string>
 
 #include <glm/common.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
 #include "render/gl_fixture.hpp"
@@ -141,6 +142,53 @@ TEST_P(GlRendererTest, EachPassOfTheFrameIsOneDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Apis, GlRendererTest, ::testing::ValuesIn(k_both_apis), api_test_name);
+
+class GlBatchingTest : public GlFixture {
+ protected:
+  void SetUp() override { open(k_width, k_height); }
+};
+
+TEST_P(GlBatchingTest, ItemsSharingMeshAndMaterialAreOneInstancedDraw) {
+  struct Case {
+    const char* materials;  // one letter per box, in frame order
+    int mesh_draws;
+  };
+  const Case cases[] = {{"A", 1}, {"AAAAAAAA", 1}, {"AABBA", 2}, {"ABABAB", 2}, {"ABCABC", 3}};
+  for (const Case& c : cases) {
+    engine::ViewAssets assets;
+    const engine::MeshId box = assets.meshes.add(unit_box());
+    engine::MaterialId by_letter[3];
+    for (engine::MaterialId& m : by_letter) m = assets.materials.add({});
+    engine::RenderFrame frame;
+    frame.target = {0, 0, k_width, k_height};
+    frame.cameras.push_back(road_camera(k_width, k_height));
+    const std::string_view letters = c.materials;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const engine::Vec3 at{static_cast<float>(i) - 3.0f, 0.5f, 6.0f};
+      frame.meshes.push_back({box, by_letter[letters[i] - 'A'], glm::translate(engine::Mat4(1.0f), at)});
+    }
+    draw(frame, assets);
+    // The sky is the one other draw.
+    EXPECT_EQ(renderer_->last_frame().draw_calls, c.mesh_draws + 1) << c.materials;
+    EXPECT_EQ(renderer_->last_frame().instances, static_cast<int>(letters.size())) << c.materials;
+  }
+}
+
+TEST_P(GlBatchingTest, ItemWithAReleasedMeshIsLeftOut) {
+  SyntheticScene scene = synthetic_scene(k_width, k_height);
+  const engine::MeshId box = scene.frame.meshes[1].mesh;
+  draw(scene.frame, scene.assets);
+  ASSERT_EQ(renderer_->last_frame().instances, 1 + k_box_count + 1);
+  scene.assets.meshes.release(box);
+  // A new mesh in the freed slot must not be drawn in the boxes' place.
+  const engine::MeshId square = scene.assets.meshes.add(flat_square(3.0f));
+  ASSERT_EQ(square.slot, box.slot);
+  draw(scene.frame, scene.assets);
+  EXPECT_EQ(renderer_->last_frame().instances, 2);
+  EXPECT_EQ(renderer_->last_frame().draw_calls, 8 - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Apis, GlBatchingTest, ::testing::ValuesIn(k_both_apis), api_test_name);
 
 }  // namespace
 }  // namespace render::testing

@@ -93,7 +93,7 @@ SyntheticScene synthetic_scene(int width, int height) {
   const engine::MeshId box = s.assets.meshes.add(unit_box());
   const engine::MeshId square = s.assets.meshes.add(flat_square(1.0f));
   const engine::MaterialId red = s.assets.materials.add(coloured(k_box_colour));
-  const engine::MaterialId road = s.assets.materials.add(coloured({0.72f, 0.74f, 0.8f, 1.0f}));
+  const engine::MaterialId road = s.assets.materials.add(coloured({0.6f, 0.62f, 0.68f, 1.0f}));
   engine::Material blob = coloured({0.05f, 0.08f, 0.2f, 0.55f});
   blob.shading = engine::Shading::shadow;
   const engine::MaterialId shadow = s.assets.materials.add(blob);
@@ -117,7 +117,7 @@ SyntheticScene synthetic_scene(int width, int height) {
   label.world = glm::translate(engine::Mat4(1.0f), s.label_centre);
   label.size = 2.0f;
   label.outline_color = {0.1f, 0.15f, 0.3f, 1.0f};
-  label.outline = 0.12f;
+  label.outline = 0.08f;
   s.frame.texts.push_back(label);
 
   s.particle_centre = {2.6f, 3.2f, 5.0f};
