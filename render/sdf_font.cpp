@@ -27,6 +27,7 @@ constexpr unsigned char k_on_edge = 128;
 constexpr float k_distance_scale = static_cast<float>(k_on_edge) / k_padding;
 constexpr int k_atlas_width = 512;
 constexpr int k_max_atlas_height = 2048;
+constexpr std::size_t k_font_header = 12;  // the offset table ahead of the table records
 constexpr char32_t k_extra_codepoints[] = {U'\u00F7', U'\u00D7'};  // ÷ ×
 
 std::vector<char32_t> atlas_codepoints() {
@@ -71,7 +72,9 @@ engine::Result<SdfFont> SdfFont::from_bytes(std::vector<std::uint8_t> ttf, std::
   auto impl = std::make_unique<Impl>();
   impl->ttf = std::move(ttf);
   const unsigned char* data = impl->ttf.data();
-  if (impl->ttf.empty() || impl->ttf.size() > static_cast<std::size_t>(INT_MAX) ||
+  // stb_truetype trusts the file it is given: the shipped font. The header check keeps a
+  // truncated or foreign file from being read past its end before it is recognised.
+  if (impl->ttf.size() < k_font_header || impl->ttf.size() > static_cast<std::size_t>(INT_MAX) ||
       stbtt_GetFontOffsetForIndex(data, 0) < 0 || !stbtt_InitFont(&impl->info, data, 0)) {
     return engine::Error{where + ": not a TrueType font"};
   }
