@@ -12,12 +12,10 @@ namespace {
 
 constexpr int k_track_points = 300;
 constexpr int k_gates = 60;
-constexpr float k_ring_spacing = 0.25f;
 constexpr float k_speed = 10.0f;
 constexpr float k_look_ahead = 2.0f;
 constexpr double k_frame_delta = 1.0 / 60.0;
 const Vec3 k_gate_size{4.0f, 3.0f, 0.5f};
-const Vec3 k_core_position{0.0f, 1.5f, 0.0f};
 const Vec3 k_core_scale{1.0f, 1.0f, 3.0f};
 
 struct TriggerCounter : Component {

@@ -13,6 +13,10 @@ class GameObject;
 class Transform;
 class World;
 
+// The core carrying the arrows, above the swarm's root, and the distance between its rings.
+inline constexpr Vec3 k_core_position{0.0f, 1.5f, 0.0f};
+inline constexpr float k_ring_spacing = 0.25f;
+
 // Ring k holds 1, 5, then 6(k - 1) - 1 arrows.
 int ring_capacity(int ring);
 int rings_for(int arrows);

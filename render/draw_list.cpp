@@ -1,0 +1,94 @@
+#include "render/draw_list.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace render {
+namespace {
+
+std::uint64_t group_key(engine::MeshId mesh, engine::MaterialId material) {
+  return (static_cast<std::uint64_t>(mesh.slot) << 32) | material.slot;
+}
+
+float view_depth(const engine::CameraView& camera, const Mat4& world) {
+  return (camera.view * world[3]).z;
+}
+
+}  // namespace
+
+void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                     const engine::ViewAssets& assets) {
+  instances.clear();
+  opaque.clear();
+  blended_batches.clear();
+  blended.clear();
+  opaque_items_.clear();
+  group_of_.clear();
+  sortable_.clear();
+
+  // Thousands of arrows arrive one after another, so the last group found usually matches.
+  std::unordered_map<std::uint64_t, std::uint32_t> groups;
+  std::uint64_t last_key = ~0ull;
+  std::uint32_t last_group = 0;
+  for (std::uint32_t i = 0; i < frame.meshes.size(); ++i) {
+    const engine::MeshItem& item = frame.meshes[i];
+    if (!in_layer_mask(item.layer, camera.layer_mask)) continue;
+    const engine::MeshData* mesh = assets.meshes.get(item.mesh);
+    const engine::Material* material = assets.materials.get(item.material);
+    if (!mesh || !material || mesh->indices.empty()) continue;
+    if (is_blended(*material)) {
+      sortable_.push_back({view_depth(camera, item.world), BlendedDraw::Kind::meshes, i});
+      continue;
+    }
+    const std::uint64_t key = group_key(item.mesh, item.material);
+    if (key != last_key) {
+      const auto [it, added] = groups.try_emplace(key, static_cast<std::uint32_t>(opaque.size()));
+      if (added) opaque.push_back({item.mesh, mesh, item.material, material, 0, 0});
+      last_key = key;
+      last_group = it->second;
+    }
+    ++opaque[last_group].count;
+    group_of_.push_back(last_group);
+    opaque_items_.push_back(i);
+  }
+
+  std::uint32_t first = 0;
+  for (MeshBatch& batch : opaque) {
+    batch.first = first;
+    first += batch.count;
+    batch.count = 0;
+  }
+  instances.resize(first);
+  for (std::size_t k = 0; k < opaque_items_.size(); ++k) {
+    MeshBatch& batch = opaque[group_of_[k]];
+    const engine::MeshItem& item = frame.meshes[opaque_items_[k]];
+    instances[batch.first + batch.count++] = {item.world, item.tint};
+  }
+
+  for (std::uint32_t i = 0; i < frame.texts.size(); ++i) {
+    const engine::TextItem& text = frame.texts[i];
+    if (text.text.empty() || !in_layer_mask(text.layer, camera.layer_mask)) continue;
+    sortable_.push_back({view_depth(camera, text.world), BlendedDraw::Kind::text, i});
+  }
+  std::stable_sort(sortable_.begin(), sortable_.end(),
+                   [](const Sortable& a, const Sortable& b) { return a.depth > b.depth; });
+  for (const Sortable& s : sortable_) {
+    if (s.kind == BlendedDraw::Kind::text) {
+      blended.push_back({BlendedDraw::Kind::text, s.index});
+      continue;
+    }
+    const engine::MeshItem& item = frame.meshes[s.index];
+    const bool joins_last = !blended.empty() && blended.back().kind == BlendedDraw::Kind::meshes &&
+                            blended_batches[blended.back().index].mesh == item.mesh &&
+                            blended_batches[blended.back().index].material == item.material;
+    if (!joins_last) {
+      blended.push_back({BlendedDraw::Kind::meshes, static_cast<std::uint32_t>(blended_batches.size())});
+      blended_batches.push_back({item.mesh, assets.meshes.get(item.mesh), item.material,
+                                 assets.materials.get(item.material), static_cast<std::uint32_t>(instances.size()), 0});
+    }
+    instances.push_back({item.world, item.tint});
+    ++blended_batches.back().count;
+  }
+}
+
+}  // namespace render

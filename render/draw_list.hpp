@@ -1,0 +1,57 @@
+#pragma once
+// What one camera draws, sorted for the GPU: opaque meshes grouped so that every item sharing
+// mesh and material is one instanced batch; then the blended things (transparent meshes, blob
+// shadows, world labels) back to front, with neighbours of one mesh and material merged again.
+#include <cstdint>
+#include <vector>
+
+#include "engine/view/render_frame.hpp"
+#include "engine/view/view_assets.hpp"
+#include "render/math.hpp"
+
+namespace render {
+
+struct Instance {
+  Mat4 world{1.0f};
+  Vec4 tint{1.0f};
+};
+
+struct MeshBatch {
+  engine::MeshId mesh;
+  const engine::MeshData* mesh_data = nullptr;
+  engine::MaterialId material;
+  const engine::Material* material_data = nullptr;
+  std::uint32_t first = 0;  // into DrawList::instances
+  std::uint32_t count = 0;
+};
+
+struct BlendedDraw {
+  enum class Kind : std::uint8_t { meshes, text } kind = Kind::meshes;
+  std::uint32_t index = 0;  // kind meshes: into DrawList::blended_batches; text: into RenderFrame::texts
+};
+
+struct DrawList {
+  std::vector<Instance> instances;
+  std::vector<MeshBatch> opaque;
+  std::vector<MeshBatch> blended_batches;
+  std::vector<BlendedDraw> blended;  // back to front
+
+  // Items whose mesh or material id is stale, or whose layer the camera skips, are left out.
+  void build(const engine::RenderFrame& frame, const engine::CameraView& camera, const engine::ViewAssets& assets);
+
+ private:
+  struct Sortable {
+    float depth;
+    BlendedDraw::Kind kind;
+    std::uint32_t index;  // into frame.meshes or frame.texts
+  };
+  std::vector<std::uint32_t> opaque_items_;
+  std::vector<std::uint32_t> group_of_;
+  std::vector<Sortable> sortable_;
+};
+
+inline bool in_layer_mask(std::uint32_t layer, std::uint32_t mask) { return layer < 32 && ((mask >> layer) & 1u) != 0; }
+
+inline bool is_blended(const engine::Material& m) { return m.transparent || m.shading == engine::Shading::shadow; }
+
+}  // namespace render

@@ -1,0 +1,40 @@
+#pragma once
+// The OpenGL renderer: GL 3.3 core on the desktop, GLES 3.0 on phones and in the browser,
+// from the same shaders. Each camera draws its opaque meshes (one instanced call per mesh and
+// material), then the sky where they left gaps, then the blended things back to front
+// (transparent meshes, blob shadows, world labels) and its particles; the UI comes last.
+// It draws into whatever framebuffer is bound, sized as the frame's target says.
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/result.hpp"
+#include "engine/view/renderer.hpp"
+#include "render/gl_api.hpp"
+
+namespace render {
+
+struct FrameStats {
+  int draw_calls = 0;
+  int instances = 0;
+};
+
+class GlRenderer final : public engine::Renderer {
+ public:
+  // Needs a current context of `api`; fails on a shader the driver refuses or a bad font file.
+  static engine::Result<std::unique_ptr<GlRenderer>> create(GlApi api, const std::filesystem::path& font_file);
+  ~GlRenderer() override;
+
+  void draw(const engine::RenderFrame& frame, const engine::ViewAssets& assets) override;
+  const FrameStats& last_frame() const { return stats_; }
+
+ private:
+  struct Passes;
+  explicit GlRenderer(std::unique_ptr<Passes> passes);
+  void draw_camera(const engine::RenderFrame& frame, const engine::CameraView& camera,
+                   const engine::ViewAssets& assets);
+
+  std::unique_ptr<Passes> passes_;
+  FrameStats stats_;
+};
+
+}  // namespace render

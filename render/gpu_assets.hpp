@@ -1,0 +1,28 @@
+#pragma once
+// The GPU side of a world's view assets: meshes and textures uploaded on first sight of an id,
+// plus the renderer's own stand-ins (plain white, a soft round dot).
+#include "engine/view/view_assets.hpp"
+#include "render/gpu_cache.hpp"
+#include "render/gpu_mesh.hpp"
+#include "render/gpu_texture.hpp"
+
+namespace render {
+
+class GpuAssets {
+ public:
+  GpuAssets();
+
+  const GpuMesh& mesh(engine::MeshId id, const engine::MeshData& data);
+  // `fallback` for no texture, a stale id or a picture whose pixels do not match its size.
+  unsigned texture(engine::TextureId id, const engine::ViewAssets& assets, unsigned fallback);
+  unsigned white() const { return white_.id(); }
+  unsigned soft_dot() const { return soft_dot_.id(); }
+
+ private:
+  GpuCache<engine::MeshId, GpuMesh> meshes_;
+  GpuCache<engine::TextureId, GpuTexture> textures_;
+  GpuTexture white_;
+  GpuTexture soft_dot_;
+};
+
+}  // namespace render

@@ -1,0 +1,95 @@
+#include "render/particle_pass.hpp"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <utility>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace render {
+namespace {
+
+constexpr float k_corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};  // a triangle strip
+
+}  // namespace
+
+engine::Result<ParticlePass> ParticlePass::create(GlApi api) {
+  auto program = ShaderProgram::build(api, "particle.vert", "particle.frag");
+  if (!program) return engine::Error{program.error()};
+  ParticlePass pass;
+  pass.program_ = std::move(program.value());
+  const ShaderProgram& p = pass.program_;
+  pass.view_projection_ = p.uniform("u_view_projection");
+  pass.camera_position_ = p.uniform("u_camera_position");
+  pass.camera_right_ = p.uniform("u_camera_right");
+  pass.camera_up_ = p.uniform("u_camera_up");
+  pass.texture_ = p.uniform("u_texture");
+  pass.fog_colour_ = p.uniform("u_fog_colour");
+  pass.fog_ = p.uniform("u_fog");
+
+  glGenVertexArrays(1, &pass.vertex_array_);
+  glBindVertexArray(pass.vertex_array_);
+  glGenBuffers(1, &pass.corners_);
+  glBindBuffer(GL_ARRAY_BUFFER, pass.corners_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof k_corners, k_corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &pass.instances_);
+  glBindBuffer(GL_ARRAY_BUFFER, pass.instances_);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(engine::ParticleQuad));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(engine::ParticleQuad, position)));
+  glVertexAttribDivisor(1, 1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(engine::ParticleQuad, color)));
+  glVertexAttribDivisor(2, 1);
+  glBindVertexArray(0);
+  return pass;
+}
+
+ParticlePass::ParticlePass(ParticlePass&& other) noexcept
+    : program_(std::move(other.program_)),
+      view_projection_(other.view_projection_),
+      camera_position_(other.camera_position_),
+      camera_right_(other.camera_right_),
+      camera_up_(other.camera_up_),
+      texture_(other.texture_),
+      fog_colour_(other.fog_colour_),
+      fog_(other.fog_),
+      vertex_array_(std::exchange(other.vertex_array_, 0)),
+      corners_(std::exchange(other.corners_, 0)),
+      instances_(std::exchange(other.instances_, 0)) {}
+
+ParticlePass::~ParticlePass() {
+  if (vertex_array_ == 0) return;
+  glDeleteVertexArrays(1, &vertex_array_);
+  glDeleteBuffers(1, &corners_);
+  glDeleteBuffers(1, &instances_);
+}
+
+void ParticlePass::draw(const engine::ParticleBatch& batch, const CameraUniforms& camera,
+                        const engine::ViewAssets& assets, GpuAssets& gpu) {
+  if (batch.quads.empty()) return;
+  program_.use();
+  glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(camera.view_projection));
+  glUniform3fv(camera_position_, 1, glm::value_ptr(camera.position));
+  glUniform3fv(camera_right_, 1, glm::value_ptr(camera.right));
+  glUniform3fv(camera_up_, 1, glm::value_ptr(camera.up));
+  glUniform3fv(fog_colour_, 1, glm::value_ptr(camera.fog_colour));
+  glUniform2fv(fog_, 1, glm::value_ptr(camera.fog));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, gpu.texture(batch.texture, assets, gpu.soft_dot()));
+  glUniform1i(texture_, 0);
+  if (batch.additive) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  glBindVertexArray(vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.quads.size_bytes()), batch.quads.data(), GL_STREAM_DRAW);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.quads.size()));
+}
+
+}  // namespace render

@@ -1,0 +1,7 @@
+uniform vec4 u_colour;
+
+out vec4 frag_colour;
+
+void main() {
+  frag_colour = u_colour;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The sky: a vertical gradient from the horizon colour to the top colour, drawn behind
+// everything a camera's opaque meshes left uncovered.
+#include "engine/core/result.hpp"
+#include "render/camera_uniforms.hpp"
+#include "render/gl_api.hpp"
+#include "render/shader_program.hpp"
+
+namespace render {
+
+class SkyPass {
+ public:
+  static engine::Result<SkyPass> create(GlApi api);
+  SkyPass(SkyPass&& other) noexcept;
+  SkyPass& operator=(SkyPass&&) = delete;
+  ~SkyPass();
+
+  void draw(const CameraUniforms& camera, const engine::Sky& sky);
+
+ private:
+  SkyPass() = default;
+  ShaderProgram program_;
+  int inverse_view_projection_ = -1, top_ = -1, horizon_ = -1;
+  unsigned vertex_array_ = 0;  // core profiles draw nothing without one
+};
+
+}  // namespace render

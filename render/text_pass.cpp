@@ -1,0 +1,123 @@
+#include "render/text_pass.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace render {
+
+engine::Result<TextPass> TextPass::create(GlApi api, SdfFont font) {
+  auto program = ShaderProgram::build(api, "text.vert", "text.frag");
+  if (!program) return engine::Error{program.error()};
+  TextPass pass(std::move(font));
+  pass.program_ = std::move(program.value());
+  const ShaderProgram& p = pass.program_;
+  pass.view_projection_ = p.uniform("u_view_projection");
+  pass.camera_position_ = p.uniform("u_camera_position");
+  pass.atlas_uniform_ = p.uniform("u_atlas");
+  pass.fog_colour_ = p.uniform("u_fog_colour");
+  pass.fog_ = p.uniform("u_fog");
+  pass.atlas_ = GpuTexture::upload(pass.font_.atlas_width(), pass.font_.atlas_height(), GpuTexture::Format::r8,
+                                   pass.font_.atlas(), false);
+
+  glGenVertexArrays(1, &pass.vertex_array_);
+  glBindVertexArray(pass.vertex_array_);
+  glGenBuffers(1, &pass.buffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, pass.buffer_);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, offsetof(Vertex, position));
+  attribute(1, 2, offsetof(Vertex, uv));
+  attribute(2, 4, offsetof(Vertex, colour));
+  attribute(3, 4, offsetof(Vertex, outline_colour));
+  attribute(4, 1, offsetof(Vertex, outline));
+  glBindVertexArray(0);
+  return pass;
+}
+
+TextPass::TextPass(TextPass&& other) noexcept
+    : font_(std::move(other.font_)),
+      program_(std::move(other.program_)),
+      atlas_(std::move(other.atlas_)),
+      view_projection_(other.view_projection_),
+      camera_position_(other.camera_position_),
+      atlas_uniform_(other.atlas_uniform_),
+      fog_colour_(other.fog_colour_),
+      fog_(other.fog_),
+      vertex_array_(std::exchange(other.vertex_array_, 0)),
+      buffer_(std::exchange(other.buffer_, 0)) {}
+
+TextPass::~TextPass() {
+  if (vertex_array_ == 0) return;
+  glDeleteVertexArrays(1, &vertex_array_);
+  glDeleteBuffers(1, &buffer_);
+}
+
+TextPass::Style TextPass::style(Vec4 colour, Vec4 outline_colour, float outline_fraction) const {
+  if (outline_fraction <= 0.0f || outline_colour.w <= 0.0f) {
+    // Without an outline the rim fades in the fill colour, not toward black.
+    return {colour, Vec4(Vec3(colour), 0.0f), 0.0f};
+  }
+  const float pixels = std::min(outline_fraction * font_.line_height(), font_.max_outline());
+  return {colour, outline_colour, pixels * font_.distance_per_pixel()};
+}
+
+template <class Place>
+void TextPass::emit(const Style& s, Place place) {
+  for (const GlyphQuad& q : quads_) {
+    const Vertex corners[4] = {
+        {place(q.min), {q.uv.x, q.uv.y}, s.colour, s.outline_colour, s.outline},
+        {place({q.max.x, q.min.y}), {q.uv.z, q.uv.y}, s.colour, s.outline_colour, s.outline},
+        {place(q.max), {q.uv.z, q.uv.w}, s.colour, s.outline_colour, s.outline},
+        {place({q.min.x, q.max.y}), {q.uv.x, q.uv.w}, s.colour, s.outline_colour, s.outline},
+    };
+    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[i]);
+  }
+  quads_.clear();
+}
+
+void TextPass::add(const engine::TextItem& text, const CameraUniforms& camera) {
+  layout_text(font_, text.text, text.size, text.alignment, {}, quads_);
+  const Style s = style(text.color, text.outline_color, text.outline);
+  // Layout runs y down; the label's plane has y up.
+  if (text.billboard) {
+    const Vec3 origin(text.world[3]);
+    const Vec3 right = camera.right * glm::length(Vec3(text.world[0]));
+    const Vec3 up = camera.up * glm::length(Vec3(text.world[1]));
+    emit(s, [&](Vec2 p) { return origin + right * p.x - up * p.y; });
+  } else {
+    emit(s, [&](Vec2 p) { return Vec3(text.world * Vec4(p.x, -p.y, 0.0f, 1.0f)); });
+  }
+}
+
+void TextPass::add(const engine::UiText& text) {
+  layout_text(font_, text.text, text.font_size, text.alignment, text.rect, quads_);
+  emit(style(text.color, text.outline_color, text.outline), [](Vec2 p) { return Vec3(p, 0.0f); });
+}
+
+void TextPass::draw(const CameraUniforms& camera) {
+  if (vertices_.empty()) return;
+  program_.use();
+  glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(camera.view_projection));
+  glUniform3fv(camera_position_, 1, glm::value_ptr(camera.position));
+  glUniform3fv(fog_colour_, 1, glm::value_ptr(camera.fog_colour));
+  glUniform2fv(fog_, 1, glm::value_ptr(camera.fog));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_.id());
+  glUniform1i(atlas_uniform_, 0);
+  glBindVertexArray(vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  vertices_.clear();
+}
+
+}  // namespace render

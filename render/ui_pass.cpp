@@ -1,0 +1,128 @@
+#include "render/ui_pass.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace render {
+namespace {
+
+bool same_run(const engine::UiItem& item, unsigned texture, const auto& run) {
+  return item.kind == run.kind && (item.kind == engine::UiItem::Kind::text || texture == run.texture) &&
+         item.clipped == run.clipped && (!item.clipped || item.clip == run.clip);
+}
+
+// Pixels (origin top-left, y down) to clip space for the text shader, which has no fog here.
+CameraUniforms pixel_camera(const engine::Viewport& target) {
+  CameraUniforms u;
+  u.view_projection = Mat4(1.0f);
+  u.view_projection[0][0] = 2.0f / static_cast<float>(target.width);
+  u.view_projection[1][1] = -2.0f / static_cast<float>(target.height);
+  u.view_projection[3][0] = -1.0f;
+  u.view_projection[3][1] = 1.0f;
+  u.fog = Vec2(0.0f);
+  return u;
+}
+
+}  // namespace
+
+engine::Result<UiPass> UiPass::create(GlApi api) {
+  auto program = ShaderProgram::build(api, "ui.vert", "ui.frag");
+  if (!program) return engine::Error{program.error()};
+  UiPass pass;
+  pass.program_ = std::move(program.value());
+  pass.target_size_ = pass.program_.uniform("u_target_size");
+  pass.texture_ = pass.program_.uniform("u_texture");
+  glGenVertexArrays(1, &pass.vertex_array_);
+  glBindVertexArray(pass.vertex_array_);
+  glGenBuffers(1, &pass.buffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, pass.buffer_);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+  glBindVertexArray(0);
+  return pass;
+}
+
+UiPass::UiPass(UiPass&& other) noexcept
+    : program_(std::move(other.program_)),
+      target_size_(other.target_size_),
+      texture_(other.texture_),
+      vertex_array_(std::exchange(other.vertex_array_, 0)),
+      buffer_(std::exchange(other.buffer_, 0)) {}
+
+UiPass::~UiPass() {
+  if (vertex_array_ == 0) return;
+  glDeleteVertexArrays(1, &vertex_array_);
+  glDeleteBuffers(1, &buffer_);
+}
+
+void UiPass::add_quad(const engine::UiQuad& q) {
+  const Vec2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}, {q.uv.x, q.uv.w}};
+  for (int i : {0, 1, 2, 0, 2, 3}) {
+    vertices_.push_back({q.corners[static_cast<std::size_t>(i)], uvs[i], q.color});
+  }
+}
+
+int UiPass::flush(const Run& run, const engine::Viewport& target, TextPass& text) {
+  if (run.clipped) {
+    const int x0 = static_cast<int>(std::floor(run.clip.x));
+    const int y0 = static_cast<int>(std::floor(run.clip.y));
+    const int x1 = static_cast<int>(std::ceil(run.clip.x + run.clip.width));
+    const int y1 = static_cast<int>(std::ceil(run.clip.y + run.clip.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, target.height - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  if (run.kind == engine::UiItem::Kind::text) {
+    if (text.empty()) return 0;
+    text.draw(pixel_camera(target));
+    return 1;
+  }
+  if (vertices_.empty()) return 0;
+  program_.use();
+  glUniform2f(target_size_, static_cast<float>(target.width), static_cast<float>(target.height));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, run.texture);
+  glUniform1i(texture_, 0);
+  glBindVertexArray(vertex_array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  vertices_.clear();
+  return 1;
+}
+
+int UiPass::draw(const engine::RenderFrame& frame, const engine::ViewAssets& assets, GpuAssets& gpu, TextPass& text) {
+  int calls = 0;
+  Run run;
+  for (const engine::UiItem& item : frame.ui) {
+    const bool is_text = item.kind == engine::UiItem::Kind::text;
+    const unsigned texture = is_text ? 0 : gpu.texture(item.quad.texture, assets, gpu.white());
+    if (!same_run(item, texture, run)) {
+      calls += flush(run, frame.target, text);
+      run = {item.kind, texture, item.clipped, item.clip};
+    }
+    if (is_text) {
+      text.add(item.text);
+    } else {
+      add_quad(item.quad);
+    }
+  }
+  calls += flush(run, frame.target, text);
+  glDisable(GL_SCISSOR_TEST);
+  return calls;
+}
+
+}  // namespace render

@@ -1,0 +1,48 @@
+#pragma once
+// The UI over everything, in canvas order: coloured, textured quads and text, each run of one
+// texture and clip rectangle one draw call.
+#include <vector>
+
+#include "engine/core/result.hpp"
+#include "engine/view/render_frame.hpp"
+#include "render/gl_api.hpp"
+#include "render/gpu_assets.hpp"
+#include "render/shader_program.hpp"
+#include "render/text_pass.hpp"
+
+namespace render {
+
+class UiPass {
+ public:
+  static engine::Result<UiPass> create(GlApi api);
+  UiPass(UiPass&& other) noexcept;
+  UiPass& operator=(UiPass&&) = delete;
+  ~UiPass();
+
+  // Returns the number of draw calls.
+  int draw(const engine::RenderFrame& frame, const engine::ViewAssets& assets, GpuAssets& gpu, TextPass& text);
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Vec4 colour;
+  };
+  struct Run {
+    engine::UiItem::Kind kind = engine::UiItem::Kind::quad;
+    unsigned texture = 0;
+    bool clipped = false;
+    engine::Rect clip;
+  };
+  UiPass() = default;
+  void add_quad(const engine::UiQuad& quad);
+  int flush(const Run& run, const engine::Viewport& target, TextPass& text);
+
+  ShaderProgram program_;
+  int target_size_ = -1, texture_ = -1;
+  unsigned vertex_array_ = 0;
+  unsigned buffer_ = 0;
+  std::vector<Vertex> vertices_;
+};
+
+}  // namespace render

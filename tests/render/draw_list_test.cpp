@@ -1,0 +1,65 @@
+#include "render/draw_list.hpp"
+
+#include <gtest/gtest.h>
+
+#include <glm/ext/matrix_transform.hpp>
+
+namespace render {
+namespace {
+
+TEST(DrawList, BlendedThingsGoBackToFrontMergingOnlyNeighbours) {
+  engine::ViewAssets assets;
+  const engine::MeshId quad = assets.meshes.add({"quad", {{}, {}, {}}, {0, 1, 2}});
+  engine::Material glass;
+  glass.transparent = true;
+  const engine::MaterialId material = assets.materials.add(glass);
+  engine::RenderFrame frame;
+  engine::CameraView camera;  // at the origin looking down +z
+  for (float z : {5.0f, 20.0f, 10.0f}) {
+    frame.meshes.push_back({quad, material, glm::translate(Mat4(1.0f), {0.0f, 0.0f, z})});
+  }
+  engine::TextItem label;
+  label.text = "X2";
+  label.world = glm::translate(Mat4(1.0f), {0.0f, 0.0f, 15.0f});
+  frame.texts.push_back(label);
+
+  DrawList list;
+  list.build(frame, camera, assets);
+  // 20, the label at 15, then 10 and 5 as one batch.
+  ASSERT_EQ(list.blended.size(), 3u);
+  EXPECT_EQ(list.blended[0].kind, BlendedDraw::Kind::meshes);
+  EXPECT_EQ(list.blended[1].kind, BlendedDraw::Kind::text);
+  EXPECT_EQ(list.blended[2].kind, BlendedDraw::Kind::meshes);
+  const MeshBatch& far = list.blended_batches[list.blended[0].index];
+  const MeshBatch& near = list.blended_batches[list.blended[2].index];
+  EXPECT_EQ(far.count, 1u);
+  EXPECT_EQ(list.instances[far.first].world[3].z, 20.0f);
+  ASSERT_EQ(near.count, 2u);
+  EXPECT_EQ(list.instances[near.first].world[3].z, 10.0f);
+  EXPECT_EQ(list.instances[near.first + 1].world[3].z, 5.0f);
+  EXPECT_TRUE(list.opaque.empty());
+}
+
+TEST(DrawList, ItemsOutsideTheCameraLayersOrWithStaleIdsAreLeftOut) {
+  engine::ViewAssets assets;
+  const engine::MeshId quad = assets.meshes.add({"quad", {{}, {}, {}}, {0, 1, 2}});
+  const engine::MeshId gone = assets.meshes.add({"gone", {{}, {}, {}}, {0, 1, 2}});
+  assets.meshes.release(gone);
+  const engine::MaterialId material = assets.materials.add({});
+  engine::RenderFrame frame;
+  frame.meshes = {{quad, material, Mat4(1.0f), Vec4(1.0f), 0},
+                  {quad, material, Mat4(1.0f), Vec4(1.0f), 3},
+                  {quad, material, Mat4(1.0f), Vec4(1.0f), 5},
+                  {quad, material, Mat4(1.0f), Vec4(1.0f), 40},  // no such layer
+                  {gone, material, Mat4(1.0f), Vec4(1.0f), 0}};
+  engine::CameraView camera;
+  camera.layer_mask = 1u << 0 | 1u << 3;
+  DrawList list;
+  list.build(frame, camera, assets);
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].count, 2u);
+  EXPECT_EQ(list.instances.size(), 2u);
+}
+
+}  // namespace
+}  // namespace render
