@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -378,6 +379,15 @@ TEST_F(ArrowCoreCheckHelperTest, AGateWhosePartnerWasTakenOnlyVibrates) {
   EXPECT_FALSE(contact_of(right).enabled());
   EXPECT_EQ(plays("increase"), 1);
   EXPECT_EQ(vibrations(), 2);
+}
+
+TEST_F(ArrowCoreCheckHelperTest, AMultiplyGateOnANegativeCountStopsAtTheLargestCount) {
+  set_arrows(300);
+  swarm_->increase_arrow(-310);  // at the cap a negative increase cuts the count below zero
+  ASSERT_EQ(arrows(), -10);
+  touch(gate(PortalIncreaseType::Multiply, -(1 << 30)));
+  EXPECT_EQ(arrows(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(visible_arrows(), 300);
 }
 
 TEST_F(ArrowCoreCheckHelperTest, AGateTakenTwiceCountsOnce) {
