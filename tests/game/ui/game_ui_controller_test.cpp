@@ -85,7 +85,7 @@ TEST_F(GameUIControllerTest, StartTapSlidesTheButtonsAwayAndShowUiBringsThemBack
   for (const auto& [name, offset] : offsets) home[name] = widget(name).transform().local_position();
 
   ASSERT_TRUE(ui_.click("btn_start"));
-  EXPECT_EQ(clicks_played(), std::vector<std::string>{"click"});
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{"click"});
   EXPECT_FALSE(hud().can_start_game);
   for (const char* path : {"btn_start", "item_tips", "item_hand"}) EXPECT_FALSE(shown(path)) << path;
   seconds(0.55);
@@ -112,7 +112,7 @@ TEST_F(GameUIControllerTest, AStartTapWhileLockedOnlyClicksAndAnUnlockedOneRearm
   hud().coin_video_time = false;
   hud().arrow_video_time = false;
   ASSERT_TRUE(ui_.click("btn_start"));
-  EXPECT_EQ(clicks_played(), std::vector<std::string>{"click"});
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{"click"});
   EXPECT_TRUE(shown("btn_start"));
   EXPECT_FALSE(hud().coin_video_time);
   seconds(1.0);
@@ -139,7 +139,7 @@ TEST_P(PlaySound, PlaysAKnownClipOnlyWhileTheSoundIsOn) {
   audio_.clear();
   record().sound_state = c.sound_on;
   hud().play_sound(c.name);
-  EXPECT_EQ(clicks_played(), c.played);
+  EXPECT_EQ(sounds_played(), c.played);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaySound,

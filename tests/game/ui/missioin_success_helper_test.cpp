@@ -31,7 +31,7 @@ TEST_P(SuccessReward, ShowsTheTruncatedProductAndPaysItOnThePlainButton) {
 
   audio_.clear();
   ASSERT_TRUE(ui_.click("def"));
-  EXPECT_EQ(clicks_played().front(), "click");
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{"obtainCoin"});  // the credit's, no click
   EXPECT_EQ(record().coin, before + std::stoi(c.plain));
   seconds(3.0);
   EXPECT_FALSE(shown("screens/success_layer"));
@@ -65,7 +65,9 @@ TEST_F(MissioinSuccessHelperTest, TripledRewardIsPaidOnlyWhenTheVideoIsEarnedAnd
   enter_game();
   win_and_settle(1.2f, 25);
   const std::int32_t before = record().coin;
+  audio_.clear();
   ASSERT_TRUE(ui_.click("doub"));
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{});
   EXPECT_EQ(host_calls("ShowVideo"), 1);
   EXPECT_GT(flying_coins(), 0);
   ASSERT_TRUE(ui_.click("doub"));

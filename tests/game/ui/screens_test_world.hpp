@@ -41,7 +41,7 @@ class ScreensTest : public GameTestWorld {
     return static_cast<int>(std::count_if(host_.calls().begin(), host_.calls().end(),
                                           [&](const engine::HostCall& c) { return c.method == method; }));
   }
-  std::vector<std::string> clicks_played() const {
+  std::vector<std::string> sounds_played() const {
     std::vector<std::string> out;
     for (const auto& play : audio_.plays()) out.push_back(play.clip);
     return out;
