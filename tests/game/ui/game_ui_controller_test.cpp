@@ -78,7 +78,12 @@ TEST_F(GameUIControllerTest, StartTapSlidesTheButtonsAwayAndShowUiBringsThemBack
   EXPECT_EQ(sounds_played(), std::vector<std::string>{"click"});
   EXPECT_FALSE(hud().can_start_game);
   for (const char* path : {"btn_start", "item_tips", "item_hand"}) EXPECT_FALSE(shown(path)) << path;
-  seconds(0.55);
+  seconds(0.25);
+  for (const auto& [name, offset] : offsets) {  // halfway at half time: the slides are linear
+    const engine::Vec3 p = widget(name).transform().local_position();
+    EXPECT_NEAR(glm::length(p - (home[name] + 0.5f * offset)), 0.0f, 1.0f) << name;
+  }
+  seconds(0.3);
   for (const auto& [name, offset] : offsets) {
     const engine::Vec3 p = widget(name).transform().local_position();
     EXPECT_NEAR(glm::length(p - (home[name] + offset)), 0.0f, 1e-3f) << name;
