@@ -303,6 +303,7 @@ TEST_F(ArrowPapaControllerTest, CheckPointSprintsToTheFinishAndSwingsTheCameraOn
 
   world_.step(60);  // half the sprint: halfway in a straight line, no longer on the track
   EXPECT_VEC3_NEAR(root().position(), (at_check + k_destination) * 0.5f);
+  EXPECT_VEC3_NEAR(root().forward(), glm::normalize(k_destination - at_check));  // faces the finish
   EXPECT_NEAR(camera().local_euler_angles().x, 16.0f + (21.373f - 16.0f) * 0.75f, 0.05f);  // out-quad at t = 0.5
   const std::size_t tweens = world_.tweens().active_count();
   papa_->rearrange_arrow(0);  // a second check contact: a wall again, nothing else
