@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
+#include "game/swarm/gate_count.hpp"
 #include "game/track/base_portal.hpp"
 #include "game/ui/game_ui_controller.hpp"
 
@@ -21,7 +22,6 @@ namespace {
 using ZandrelSkyvane::ArrowPapaController;
 using ZandrelSkyvane::BasePortal;
 using ZandrelSkyvane::GameController;
-using ZandrelSkyvane::PortalIncreaseType;
 
 // Seconds between two button presses: screens slide in and out in about that time.
 constexpr double k_press_interval = 0.5;
@@ -58,17 +58,16 @@ float slide_ahead(float x, float direction, float limit, float speed, float seco
   return x;
 }
 
-}  // namespace
-
-std::int64_t arrows_after_gate(std::int64_t arrows, int type, std::int32_t m) {
-  switch (static_cast<PortalIncreaseType>(type)) {
-    case PortalIncreaseType::Increase: return arrows + m;
-    case PortalIncreaseType::Reduce: return arrows - m;
-    case PortalIncreaseType::Multiply: return arrows * m;
-    case PortalIncreaseType::Division: return m == 1 ? arrows : arrows - arrows / std::max(m, 1);
-  }
-  return arrows;
+// What the swarm keeps after the gate; a gate that loses the run ranks below one that takes all.
+std::int64_t arrows_after(const ArrowPapaController& swarm, const BasePortal& portal) {
+  const ZandrelSkyvane::SwarmCount before{swarm.Arrow_Number(), swarm.arrow_core ? swarm.arrow_core->child_count() : 0,
+                                          false};
+  const ZandrelSkyvane::SwarmCount after =
+      ZandrelSkyvane::count_after_gate(portal.type, portal.magnification, before, swarm.show_arrow_full_number);
+  return after.lost ? -1 : after.count;
 }
+
+}  // namespace
 
 Bot::Bot(engine::World& world) : world_(world) {
   world_.add_frame_start_hook([this] { act(); });
@@ -139,8 +138,7 @@ void Bot::steer() {
     } else if (engine::Transform* part = portal->son.get()) {
       local.x = root.inverse_transform_point(part->position()).x;
     }
-    gates.push_back({local.z, local.x,
-                     arrows_after_gate(swarm->Arrow_Number(), static_cast<int>(portal->type), portal->magnification)});
+    gates.push_back({local.z, local.x, arrows_after(*swarm, *portal)});
   }
   float target = 0.0f;
   if (!gates.empty()) {

@@ -40,7 +40,4 @@ class Bot {
   std::unordered_map<std::uint32_t, float> last_slide_x_;
 };
 
-// What a gate leaves of `arrows`; exposed for tests.
-std::int64_t arrows_after_gate(std::int64_t arrows, int type, std::int32_t magnification);
-
 }  // namespace app

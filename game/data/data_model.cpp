@@ -48,8 +48,16 @@ void DataModel::load_from_pref() {
     for (int n = 1; store_->has(aside) && store_->get(aside) != stored; ++n)
       aside = key() + std::string(k_corrupt_suffix) + "-" + std::to_string(n);
     const engine::Result<> kept = store_->set(aside, *stored);
-    engine::log_error("stored " + key() + " is unreadable (" + loaded.error() + "); " +
-                      (kept ? "kept it as " + aside : "could not keep it: " + kept.error()) +
+    if (!kept) {
+      // The stored text is the only copy: play from the first-time values without saving
+      // anything, so the next start can try to keep it aside again.
+      engine::log_error("stored " + key() + " is unreadable (" + loaded.error() + ") and could not be kept aside (" +
+                        kept.error() + "); it is left as it is and nothing is saved until the next start");
+      store_ = nullptr;
+      init_with_first_time();
+      return;
+    }
+    engine::log_error("stored " + key() + " is unreadable (" + loaded.error() + "); kept it as " + aside +
                       " and started from the first-time values");
   }
   init_with_first_time();

@@ -1,9 +1,7 @@
 #include "game/swarm/arrow_core_check_helper.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -42,14 +40,6 @@ constexpr int k_magnification_digits = 7;
 void vibrate() {
   Holder* holder = Holder::instance.get();
   if (holder && holder->player_data.vibrate_state) holder->call_vibrate(k_vibrate_milliseconds);
-}
-
-// The count times (m - 1), kept within what the count can still grow by.
-std::int32_t multiply_increase(std::int32_t arrows, std::int32_t m) {
-  const std::int64_t increase = std::int64_t{arrows} * (std::int64_t{m} - 1);
-  const std::int64_t headroom = std::int64_t{std::numeric_limits<std::int32_t>::max()} - arrows;
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(increase, std::numeric_limits<std::int32_t>::min(), headroom));
 }
 
 // General decimal form with up to 7 significant digits: 1.2 for 1.2f, 2 for 2.0f.
@@ -215,12 +205,10 @@ void ArrowCoreCheckHelper::on_trigger_portal(BasePortal& portal) {
       play_consume_effect();
       papa->reduce_arrow(m);
       break;
-    case PortalIncreaseType::Multiply: {
-      const std::int32_t n = papa->Arrow_Number();
+    case PortalIncreaseType::Multiply:
       papa->play_sound(k_increase_sound);
-      papa->increase_arrow(multiply_increase(n, m));
+      papa->multiply_arrow(m);
       break;
-    }
     case PortalIncreaseType::Division:
       play_consume_effect();
       papa->division_arrow(m);

@@ -19,6 +19,7 @@
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/base_arrow.hpp"
 #include "game/swarm/camera_follow_helper.hpp"
+#include "game/swarm/gate_count.hpp"
 #include "game/swarm/game_pool_controller.hpp"
 #include "game/track/map_helper.hpp"
 #include "game/track/path_defind.hpp"
@@ -31,7 +32,6 @@ constexpr engine::Vec3 k_core_position{0.0f, 1.5f, 0.0f};
 constexpr std::int32_t k_hundred_arrows = 300;
 // Fraction of the sprint's length the swarm looks ahead while it flies to the finish.
 constexpr float k_sprint_look_ahead = 0.05f;
-constexpr std::int32_t k_largest_count = std::numeric_limits<std::int32_t>::max();
 
 GameUIController* hud() { return GameUIController::instance.get(); }
 
@@ -70,8 +70,10 @@ void ArrowPapaController::init_arrow_papa() {
   reset_core(true);
 
   const Holder* holder = Holder::instance.get();
-  const std::int32_t arrows = holder ? holder->player_data.arrow_increase : 0;
-  for (std::int32_t index = 0; index < arrows; ++index) create_new_arrow(index);
+  const std::int32_t arrows = std::max(holder ? holder->player_data.arrow_increase : 0, 0);
+  // Only the visible places get an arrow; the rest of a huge upgrade level is counted at once.
+  for (std::int32_t index = 0; index < std::min(arrows, show_arrow_full_number); ++index) take_arrow(index);
+  add_to_count(arrows);
   refresh_label();
 }
 
@@ -161,43 +163,21 @@ void ArrowPapaController::rearrange_arrow() {
 }
 
 void ArrowPapaController::increase_arrow(std::int32_t magnification) {
-  if (core_child_count() >= show_arrow_full_number) {
-    add_to_count(magnification);
-    refresh_label();
-    return;
-  }
-  for (std::int32_t i = 0; i < magnification; ++i) {
-    if (core_child_count() >= show_arrow_full_number) {
-      add_to_count(static_cast<std::int64_t>(magnification) - i);
-      break;
-    }
-    create_new_arrow();
-  }
-  refresh_label();
+  pass_gate(PortalIncreaseType::Increase, magnification);
 }
 
 void ArrowPapaController::reduce_arrow(std::int32_t magnification) {
-  if (!consume_arrows(magnification)) arrow_exhausted(false);
+  pass_gate(PortalIncreaseType::Reduce, magnification);
 }
 
 void ArrowPapaController::multiply_arrow(std::int32_t magnification) {
-  const std::int64_t added = static_cast<std::int64_t>(arrow_number) * (static_cast<std::int64_t>(magnification) - 1);
-  increase_arrow(static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(added, std::numeric_limits<std::int32_t>::min(), k_largest_count)));
+  pass_gate(PortalIncreaseType::Multiply, magnification);
 }
 
 void ArrowPapaController::division_arrow(std::int32_t magnification) {
-  if (magnification == 0) {
-    // A gate that divides by zero is a level-data fault: it takes nothing rather than crash.
-    engine::log_error("ArrowPapaController: a division gate by 0 takes no arrows");
-    reduce_arrow(0);
-    return;
-  }
-  if (magnification == 1) {
-    reduce_arrow(0);
-    return;
-  }
-  reduce_arrow(arrow_number / magnification);
+  // A gate that divides by zero is a level-data fault: it takes nothing rather than crash.
+  if (magnification == 0) engine::log_error("ArrowPapaController: a division gate by 0 takes no arrows");
+  pass_gate(PortalIncreaseType::Division, magnification);
 }
 
 bool ArrowPapaController::consume_arrows() {
@@ -212,27 +192,9 @@ bool ArrowPapaController::consume_arrows() {
 }
 
 bool ArrowPapaController::consume_arrows(std::int32_t count) {
-  const std::int32_t n = arrow_number;
-  const std::int32_t cap = show_arrow_full_number;
-  // Spending a negative amount would add arrows; there is nothing to spend.
-  if (count < 0) count = 0;
-  if (n < count) {
-    clean_arrow_core();
-    arrow_number = 0;
-    refresh_label();
-    return false;
-  }
-  if (cap < n && cap < n - count) {
-    arrow_number = n - count;
-    refresh_label();
-    return true;
-  }
-  for (std::int32_t i = 0; i < count; ++i) {
-    if (arrow_number <= cap) give_back_last();
-    arrow_number -= 1;
-  }
-  refresh_label();
-  return true;
+  const SwarmCount after = count_after_gate(PortalIncreaseType::Reduce, count, counted(), show_arrow_full_number);
+  apply(after);
+  return !after.lost;
 }
 
 bool ArrowPapaController::arrow_is_exhausted() const { return arrow_number <= 0; }
@@ -305,7 +267,28 @@ void ArrowPapaController::refresh_label() {
 }
 
 void ArrowPapaController::add_to_count(std::int64_t amount) {
-  arrow_number = static_cast<std::int32_t>(std::min<std::int64_t>(arrow_number + amount, k_largest_count));
+  arrow_number = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      arrow_number + amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+SwarmCount ArrowPapaController::counted() const { return {arrow_number, core_child_count(), false}; }
+
+void ArrowPapaController::apply(const SwarmCount& after) {
+  if (after.lost) clean_arrow_core();
+  while (core_child_count() > after.shown) give_back_last();
+  while (core_child_count() < after.shown) {
+    const std::int32_t before = core_child_count();
+    take_arrow(-1);
+    if (core_child_count() == before) break;  // no arrow to take: the pool has said why
+  }
+  arrow_number = after.count;
+  refresh_label();
+}
+
+void ArrowPapaController::pass_gate(PortalIncreaseType type, std::int32_t magnification) {
+  const SwarmCount after = count_after_gate(type, magnification, counted(), show_arrow_full_number);
+  apply(after);
+  if (after.lost) arrow_exhausted(false);
 }
 
 void ArrowPapaController::give_back(engine::Transform& arrow) {

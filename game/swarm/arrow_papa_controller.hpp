@@ -7,6 +7,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/tween.hpp"
+#include "game/track/portal_increase_type.hpp"
 
 namespace engine {
 class AudioSource;
@@ -18,6 +19,7 @@ class Transform;
 namespace ZandrelSkyvane {
 
 class ArrowNumberHelper;
+struct SwarmCount;
 
 // The player's swarm: its arrow count, the visible arrows under the core in rings (a wall after
 // the check point), its travel along the track and the end of the run. The core has
@@ -111,8 +113,13 @@ class ArrowPapaController : public engine::Component {
   engine::Tween m_path;
 
   void refresh_label();
-  // Adds without passing the largest count.
+  // Adds without passing the largest or the smallest count.
   void add_to_count(std::int64_t amount);
+  SwarmCount counted() const;
+  // Gives back or takes arrows until `after.shown` are under the core, then takes its count.
+  void apply(const SwarmCount& after);
+  // A gate's operation; a gate that takes more than the swarm has ends the run as lost.
+  void pass_gate(PortalIncreaseType type, std::int32_t magnification);
   // Gives one arrow back; a stray child that is no arrow is removed, so loops over the core end.
   void give_back(engine::Transform& arrow);
   void give_back_last();

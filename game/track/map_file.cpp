@@ -137,8 +137,10 @@ MapGate read_gate(Reader& r, const Json& value, const std::string& field) {
     if (type == k_gate_types[i]) gate.type = static_cast<PortalIncreaseType>(i);
   if (r.ok() && type != k_gate_types[static_cast<std::size_t>(gate.type)])
     r.fail(field + ".type", "unknown gate type \"" + type + "\"; expected Increase, Reduce, Multiply or Division");
-  const bool divides = r.ok() && gate.type == PortalIncreaseType::Division;
-  gate.magnification = r.integer(*g, "magnification", field, divides ? 1 : Reader::k_int32_min);
+  // A value below these would shrink the count at the cap yet do nothing below it, so the label
+  // would part from the swarm; dividing by 0 has no meaning.
+  const bool scales = r.ok() && (gate.type == PortalIncreaseType::Multiply || gate.type == PortalIncreaseType::Division);
+  gate.magnification = r.integer(*g, "magnification", field, scales ? 1 : 0);
   if (r.ok() && g->contains("slide")) {
     const std::string at = field + ".slide";
     if (const Json* s = r.object(*g->find("slide"), at, {"full_offset", "time", "start_x"})) {

@@ -14,7 +14,7 @@
 //     {"at": 40, "gates": [gate] | [left, right]}], one gate centred, or a pair whose contact
 //                                                  colliders touch (taking one switches both off)
 //     gate: {"type": "Increase" | "Reduce" | "Multiply" | "Division",
-//            "magnification": integer (Division: at least 1),
+//            "magnification": integer (Increase, Reduce: at least 0; Multiply, Division: at least 1),
 //            "slide": {"full_offset": > 0, "time": > 0, "start_x": optional, default 0}}
 //            "slide" is optional: with it the gate slides, without it the gate stands
 //   "enemies": [                                   track enemies, may be empty

@@ -1,8 +1,5 @@
 #include "game/ui/result_screens_builder.hpp"
 
-#include <functional>
-#include <utility>
-
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -24,8 +21,6 @@ namespace {
 using namespace ui_layout;
 using engine::Vec2;
 using engine::Vec4;
-
-constexpr const char* k_click_clip = "click";
 
 constexpr Look k_dim{"", {0.0f, 0.0f, 0.0f, 0.65f}};
 constexpr Look k_panel{"panel", {1.0f, 1.0f, 1.0f, 0.97f}};
@@ -82,14 +77,6 @@ constexpr Vec2 k_restart_position{0.0f, -200.0f};
 constexpr Vec2 k_restart_size{560.0f, 170.0f};
 constexpr int k_restart_font = 72;
 
-// A reward or restart tap clicks like every other button before the screen acts on it.
-std::function<void()> clicking(std::function<void()> action) {
-  return [action = std::move(action)] {
-    if (GameUIController* hud = GameUIController::instance.get()) hud->play_sound(k_click_clip);
-    action();
-  };
-}
-
 engine::Animator& animator(engine::GameObject& object, const UiConfig& config, std::initializer_list<const char*> states) {
   auto& a = object.add_component<engine::Animator>();
   for (const char* state : states) a.add_state(config.clip(state));
@@ -140,9 +127,9 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
   painted_child(world, "reward_icon", glow.transform(), k_center, Vec2{0.0f}, k_reward_icon_size, k_coin);
 
   engine::GameObject& def = button_child(world, "def", item.transform(), k_center, k_def_position, k_def_size,
-                                         k_plain, clicking([target] {
+                                         k_plain, [target] {
                                            if (target) target->on_click_default();
-                                         }));
+                                         });
   text(world, "collect_label", def.transform(), k_collect_position, k_collect_size, config.texts.collect, k_plain_font,
        k_white);
   helper.default_get_text = text(world, "default_get_text", def.transform(), k_default_get_position,
@@ -152,9 +139,9 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
   engine::GameObject& doub = child(world, "doub", card.transform());
   place(doub, k_center, k_doub_position, k_doub_size);
   doub.transform().set_local_scale(engine::Vec3(0.0f, 0.0f, 1.0f));
-  make_button(doub, k_triple, clicking([target] {
-                if (target) target->on_click_double();
-              }));
+  make_button(doub, k_triple, [target] {
+    if (target) target->on_click_double();
+  });
   helper.doub = animator(doub, config, {"SuccessDoubleGetClip", "outStage"});
   engine::GameObject& badge =
       painted_child(world, "video_badge", doub.transform(), k_center, k_badge_position, k_badge_size, k_badge);
@@ -179,9 +166,9 @@ void build_failed(engine::World& world, engine::Transform& screens, GameUIContro
        k_soft_white);
   engine::GameObject& restart =
       button_child(world, "btn_restart", card.transform(), k_center, k_restart_position, k_restart_size,
-                   k_restart, clicking([target] {
+                   k_restart, [target] {
                      if (target) target->on_click_restart();
-                   }));
+                   });
   fill_label(world, restart.transform(), config.texts.restart, k_restart_font, k_white);
 
   root.set_active(false);

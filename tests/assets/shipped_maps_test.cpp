@@ -9,12 +9,21 @@
 #include <variant>
 #include <vector>
 
-#include "app/bot.hpp"
+#include "game/swarm/gate_count.hpp"
 #include "game/track/map_file.hpp"
 
 namespace {
 
 constexpr std::int64_t k_first_time_arrows = 1;
+// The shipped swarm's visible cap; with the values maps may hold, no count depends on it.
+constexpr std::int32_t k_cap = 300;
+
+std::int64_t arrows_after(std::int64_t arrows, const ZandrelSkyvane::MapGate& gate) {
+  const auto n = static_cast<std::int32_t>(arrows);
+  const ZandrelSkyvane::SwarmCount after =
+      ZandrelSkyvane::count_after_gate(gate.type, gate.magnification, {n, std::min(n, k_cap), false}, k_cap);
+  return after.lost ? -1 : after.count;
+}
 
 class ShippedMap : public testing::TestWithParam<int> {};
 
@@ -34,7 +43,7 @@ TEST_P(ShippedMap, CanBeWonFromTheFirstTimeArrowCount) {
     if (const auto* row = std::get_if<const ZandrelSkyvane::MapGateRow*>(&step)) {
       std::int64_t best = (*row)->gates.size() == 1 ? arrows : INT64_MIN;
       for (const auto& gate : (*row)->gates)
-        best = std::max(best, app::arrows_after_gate(arrows, static_cast<int>(gate.type), gate.magnification));
+        best = std::max(best, arrows_after(arrows, gate));
       arrows = best;
     } else {
       const std::int32_t hp = std::get<const ZandrelSkyvane::MapEnemy*>(step)->def.hp;

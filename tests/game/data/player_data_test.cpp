@@ -1,6 +1,7 @@
 #include "game/data/player_data.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -134,6 +135,33 @@ TEST_F(PlayerDataTest, UnreadableStoredRecordIsKeptAsideAndPlayStartsAfresh) {
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find(corrupt_key), std::string::npos) << errors_[0];
   }
+}
+
+TEST_F(PlayerDataTest, AnUnreadableRecordThatCannotBeKeptAsideIsLeftAsItIsUntilTheNextStart) {
+  const std::string corrupt_key = std::string(k_key) + ".corrupt";
+  const std::string text = "{\"coin\":12";
+  put(text);
+  // A second connection to the same file makes every write of a kept-aside copy fail.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder_.path / "prefs.db").c_str(), &db), SQLITE_OK);
+  const char* refuse_copies =
+      "CREATE TRIGGER refuse_copies BEFORE INSERT ON prefs WHEN NEW.key LIKE '%.corrupt%' "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+  ASSERT_EQ(sqlite3_exec(db, refuse_copies, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+
+  PlayerData& data = start_holder();
+  EXPECT_EQ(data.coin, 150);
+  EXPECT_EQ(errors_.size(), 1u);
+  data.coin = 900;
+  data.save();
+  EXPECT_EQ(stored(k_key), text);
+  EXPECT_EQ(stored(corrupt_key), "<missing>");
+
+  ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse_copies", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  start_holder();
+  EXPECT_EQ(stored(corrupt_key), text);
+  EXPECT_EQ(stored(k_key), k_two_skins_first_time);
 }
 
 TEST_F(PlayerDataTest, ASecondCorruptRecordDoesNotOverwriteTheFirstOneKept) {

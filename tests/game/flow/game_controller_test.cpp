@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/flow/holder.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
 #include "game/track/map_helper.hpp"
 #include "tests/game/flow/game_test_world.hpp"
 
@@ -103,6 +104,12 @@ TEST_F(GameControllerTest, ReloadMapAcceptsMapNumbersUpToTheLevelLimit) {
       {50, 3, "2.0", "map_7", ""},
       {50, 3, "99999999999", "map_7", ""},
   };
+  // A swarm that init_arrow_papa would put back: more arrows than the upgrade level, off its start.
+  ArrowPapaController& swarm = *controller().arrow_papa;
+  swarm.increase_arrow(4);
+  swarm.transform().set_position(swarm.transform().position() + engine::Vec3(3.0f, 0.0f, 2.0f));
+  const std::int32_t arrows = swarm.Arrow_Number();
+  const engine::Vec3 place = swarm.transform().position();
   for (const Case& c : cases) {
     SCOPED_TRACE("reload_map(\"" + c.text + "\")");
     Holder::instance->all_ = c.all_;
@@ -124,6 +131,8 @@ TEST_F(GameControllerTest, ReloadMapAcceptsMapNumbersUpToTheLevelLimit) {
     EXPECT_EQ(record().realy_level, c.realy_level);
     EXPECT_FLOAT_EQ(controller().Magnification(), 1.6f);
     EXPECT_EQ(controller().Residual(), residual);
+    EXPECT_EQ(swarm.Arrow_Number(), arrows);
+    EXPECT_EQ(swarm.transform().position(), place);
   }
 }
 

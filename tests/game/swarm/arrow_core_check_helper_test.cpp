@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -380,6 +381,15 @@ TEST_F(ArrowCoreCheckHelperTest, AGateWhosePartnerWasTakenOnlyVibrates) {
   EXPECT_EQ(vibrations(), 2);
 }
 
+TEST_F(ArrowCoreCheckHelperTest, AMultiplyGateOnANegativeCountStopsAtTheLargestCount) {
+  set_arrows(300);
+  swarm_->increase_arrow(-310);  // at the cap a negative increase cuts the count below zero
+  ASSERT_EQ(arrows(), -10);
+  touch(gate(PortalIncreaseType::Multiply, -(1 << 30)));
+  EXPECT_EQ(arrows(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(visible_arrows(), 300);
+}
+
 TEST_F(ArrowCoreCheckHelperTest, AGateTakenTwiceCountsOnce) {
   set_arrows(10);
   BasePortal& g = gate(PortalIncreaseType::Increase, 5);
@@ -518,6 +528,44 @@ TEST_F(ArrowCoreCheckHelperTest, TheEnginesContactStepDrivesTheFight) {
   EXPECT_EQ(e.get_component<BaseEnemy>()->hp, 0);
   EXPECT_EQ(data().coin, k_start_coins + k_enemy_coin);
   EXPECT_EQ(vibrations(), 1);
+}
+
+// Each tag's thing is set down on the core and the engine's contact step finds it.
+TEST_F(ArrowCoreCheckHelperTest, TheEnginesContactStepReachesTheGatePodiumCheckPointAndFinish) {
+  MapHelper& m = map();
+  // A short sprint straight ahead keeps the core within reach of what is set down on it.
+  m.destination->set_position(swarm_->transform().position() + swarm_->transform().forward() * 0.5f);
+  auto core = [this] { return swarm_->arrow_core->position(); };
+  Podium& landed = podium(2.0f, {3}, "Podium (0)", &podiums_of(m));
+  Podium& last = podium(5.0f, {1}, "Podium (20)", &podiums_of(m));
+  set_arrows(10);
+  world_.step(1);  // podiums close before their first frame
+  forget();        // the controller's first frame finds no map files here
+
+  BasePortal& g = gate(PortalIncreaseType::Increase, 5);
+  g.transform().set_position(core());
+  world_.step(3);
+  EXPECT_EQ(arrows(), 15);
+  EXPECT_TRUE(g.Click());
+
+  tagged("Check").transform().set_position(core());
+  world_.step(3);
+  EXPECT_TRUE(swarm_->ready_to_check_podium);
+
+  landed.transform().set_position(core());
+  world_.step(3);
+  EXPECT_EQ(arrows(), 12);
+  EXPECT_FLOAT_EQ(controller_->Magnification(), 2.0f);
+  EXPECT_EQ(swarm_->pasd, 1);
+  ASSERT_TRUE(controller_->is_gaming);
+
+  tagged("Destination").transform().set_position(core());
+  world_.step(3);
+  EXPECT_TRUE(fireworks_on(last));
+  EXPECT_TRUE(success_shown());
+  EXPECT_FALSE(controller_->is_gaming);
+  EXPECT_EQ(arrows(), 12);
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -186,12 +187,32 @@ TEST_F(ArrowPapaControllerTest, DivisionByZeroTakesNothing) {
   EXPECT_EQ(errors_[0], "ArrowPapaController: a division gate by 0 takes no arrows");
 }
 
-TEST_F(ArrowPapaControllerTest, HugeGatesStopAtTheLargestCount) {
+TEST_F(ArrowPapaControllerTest, HugeGatesStopAtTheLargestAndTheSmallestCount) {
   lay_out(100);
   papa_->multiply_arrow(1 << 30);
   EXPECT_EQ(papa_->Arrow_Number(), std::numeric_limits<std::int32_t>::max());
   papa_->increase_arrow(5);
   EXPECT_EQ(papa_->Arrow_Number(), std::numeric_limits<std::int32_t>::max());
+
+  lay_out(100);
+  papa_->increase_arrow(std::numeric_limits<std::int32_t>::min());
+  papa_->increase_arrow(std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(papa_->Arrow_Number(), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(visible(), 100);
+}
+
+TEST_F(ArrowPapaControllerTest, AHugeUpgradeLevelShowsTheCapAndCountsTheRestAtOnce) {
+  lay_out(100);
+  std::vector<engine::Vec3> places;
+  for (int child = 0; child < 100; ++child) places.push_back(arrow_at(child));
+  const float box_side = box().size().x;
+
+  lay_out(2'000'000'000);
+  EXPECT_EQ(papa_->Arrow_Number(), 2'000'000'000);
+  EXPECT_EQ(label(), "2000000000");
+  ASSERT_EQ(visible(), 100);
+  for (int child = 0; child < 100; ++child) EXPECT_VEC3_NEAR(arrow_at(child), places[static_cast<std::size_t>(child)]);
+  EXPECT_FLOAT_EQ(box().size().x, box_side);
 }
 
 TEST_F(ArrowPapaControllerTest, NewArrowsAreCountedButShownOnlyBelowTheCap) {
@@ -282,6 +303,7 @@ TEST_F(ArrowPapaControllerTest, CheckPointSprintsToTheFinishAndSwingsTheCameraOn
 
   world_.step(60);  // half the sprint: halfway in a straight line, no longer on the track
   EXPECT_VEC3_NEAR(root().position(), (at_check + k_destination) * 0.5f);
+  EXPECT_VEC3_NEAR(root().forward(), glm::normalize(k_destination - at_check));  // faces the finish
   EXPECT_NEAR(camera().local_euler_angles().x, 16.0f + (21.373f - 16.0f) * 0.75f, 0.05f);  // out-quad at t = 0.5
   const std::size_t tweens = world_.tweens().active_count();
   papa_->rearrange_arrow(0);  // a second check contact: a wall again, nothing else

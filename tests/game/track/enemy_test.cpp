@@ -97,7 +97,19 @@ TEST_F(EnemyTest, HitsSpreadOverTheAttachmentPointsAtRandom) {
   def.hp = 100;
   BaseEnemy& enemy = make_enemy(def);
   ASSERT_EQ(enemy.arrow_location.size(), 4u);
-  for (int hit = 0; hit < 80; ++hit) enemy.under_attack();
+  // The world's seeded draws, in order: the attachment point, then the three wobbles.
+  engine::Random draws = world_.random();
+  for (int hit = 0; hit < 80; ++hit) {
+    enemy.under_attack();
+    const engine::Transform& location = *enemy.arrow_location[static_cast<std::size_t>(draws.range(0, 4))];
+    ASSERT_GT(location.child_count(), 0) << "hit " << hit;
+    const engine::Transform& arrow = location.child(location.child_count() - 1);
+    const float a = draws.range(-10.0f, 10.0f);
+    const float b = draws.range(-10.0f, 10.0f);
+    const float c = draws.range(-10.0f, 10.0f);
+    const engine::Quat expected = engine::quat_from_euler({90.0f + a, b, c});
+    EXPECT_NEAR(std::abs(glm::dot(arrow.local_rotation(), expected)), 1.0f, 1e-5f) << "hit " << hit;
+  }
   for (const auto& location : enemy.arrow_location) EXPECT_GT(location->child_count(), 0);
 }
 

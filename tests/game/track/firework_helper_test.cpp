@@ -77,6 +77,25 @@ TEST_F(FireworkTest, ALocalBurstLandsInItsBoxAroundTheParentWithAWholeDegreeTurn
   EXPECT_NE(bursts.front().local_position, bursts.back().local_position);
 }
 
+TEST_F(FireworkTest, TheFirstLocalBurstTakesTheSeededDrawsInOrder) {
+  engine::Random draws = world_.random();  // nothing else draws before the first burst plays
+  engine::GameObject& firework = build_fireworks(world_, FireworkDef{.local = true, .active = true});
+  const std::vector<Burst> bursts = run(firework, 11.0);
+  ASSERT_FALSE(bursts.empty());
+  const float wait = draws.range(3.0f, 10.0f);
+  const float x = draws.range(-1.58f, 1.58f);
+  const float y = draws.range(-5.4f, 5.4f);
+  const float z = draws.range(-1.0f, 3.0f);
+  const int a = draws.range(0, 360);
+  const int b = draws.range(0, 360);
+  const int c = draws.range(0, 360);
+  EXPECT_NEAR(bursts.front().real_time, wait + 1.5 * k_frame, k_frame);  // counted from the first frame
+  EXPECT_EQ(bursts.front().local_position, engine::Vec3(x, y, z));
+  const engine::Quat turn = engine::quat_from_euler(
+      {static_cast<float>(a), static_cast<float>(b), static_cast<float>(c)});
+  EXPECT_NEAR(std::abs(glm::dot(bursts.front().local_rotation, turn)), 1.0f, 1e-5f);
+}
+
 TEST_F(FireworkTest, AWorldBurstSitsOnTheZeroPlaneWhateverItsParent) {
   engine::GameObject& anchor = world_.create_object("Fireworks");
   anchor.transform().set_local_position({100.0f, 50.0f, 7.0f});

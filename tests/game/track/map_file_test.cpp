@@ -90,9 +90,15 @@ TEST(MapFileTest, BrokenFieldIsNamedWithTheFile) {
        "gate_rows[2].gates[0].type: unknown gate type \"Modulo\"; expected Increase, Reduce, Multiply or Division"},
       {[](Json& j) { j["gate_rows"][0]["gates"][1]["type"] = 2; }, "gate_rows[0].gates[1].type: expected a string, got 2"},
       {[](Json& j) { j["gate_rows"][0]["gates"][0]["magnification"] = 2.5; },
-       "gate_rows[0].gates[0].magnification: expected a whole number, got 2.5"},
+       "gate_rows[0].gates[0].magnification: expected a whole number from 0, got 2.5"},
       {[](Json& j) { j["gate_rows"][0]["gates"][0] = {{"type", "Division"}, {"magnification", 0}}; },
        "gate_rows[0].gates[0].magnification: expected a whole number from 1, got 0"},
+      {[](Json& j) { j["gate_rows"][0]["gates"][0] = {{"type", "Multiply"}, {"magnification", 0}}; },
+       "gate_rows[0].gates[0].magnification: expected a whole number from 1, got 0"},
+      {[](Json& j) { j["gate_rows"][0]["gates"][1] = {{"type", "Increase"}, {"magnification", -3}}; },
+       "gate_rows[0].gates[1].magnification: expected a whole number from 0, got -3"},
+      {[](Json& j) { j["gate_rows"][1]["gates"][0] = {{"type", "Reduce"}, {"magnification", -1}}; },
+       "gate_rows[1].gates[0].magnification: expected a whole number from 0, got -1"},
       {[](Json& j) { j["gate_rows"][1]["gates"] = {j["gate_rows"][0]["gates"][0], j["gate_rows"][0]["gates"][0],
                                                     j["gate_rows"][0]["gates"][0]}; },
        "gate_rows[1].gates: expected one gate or a pair, got 3"},
@@ -128,14 +134,14 @@ TEST(MapFileTest, BrokenFieldIsNamedWithTheFile) {
 
 TEST(MapFileTest, ValuesTheFormatLeavesOpenAreTaken) {
   Json j = shipped_json(0);
-  j["gate_rows"][0]["gates"][0] = {{"type", "Increase"}, {"magnification", -3}};
+  j["gate_rows"][0]["gates"][0] = {{"type", "Reduce"}, {"magnification", 0}};
   j["gate_rows"][1]["gates"][0]["slide"] = {{"full_offset", 2}, {"time", 1.5}};
   j["enemies"][0].erase("offset");
   j["enemies"][1]["kind"] = "Lieutenants";  // the short name serves too
   j["podiums"]["row"][0]["enemies"] = Json::array();
   const engine::Result<MapFile> map = parse_map_file(j.dump(), k_file);
   ASSERT_TRUE(map) << map.error();
-  EXPECT_EQ(map->gate_rows[0].gates[0].magnification, -3);
+  EXPECT_EQ(map->gate_rows[0].gates[0].magnification, 0);
   ASSERT_TRUE(map->gate_rows[1].gates[0].slide);
   EXPECT_EQ(map->gate_rows[1].gates[0].slide->start_x, 0.0f);
   EXPECT_EQ(map->enemies[0].offset, 0.0f);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -135,16 +136,38 @@ TEST_F(CoinAnimationTest, TenWavesFromAToBStartNearAAndFlyStraightToB) {
   }
 }
 
-TEST_F(CoinAnimationTest, BeginAnimationReturnsDistanceOverSpeedAndTheFlightLastsOneOverIt) {
+struct CurveCase {
+  const char* name;
+  engine::AnimationCurve curve;
+  int frames_to_halfway;
+  int frames_to_arrive;
+};
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
+class CoinAnimationCurve : public CoinAnimationTest, public ::testing::WithParamInterface<CurveCase> {};
+
+// Progress grows by F = 5 a second times the curve read at the coin's own progress, never less than 0.1 times.
+TEST_P(CoinAnimationCurve, BeginAnimationReturnsDistanceOverSpeedAndTheCurveSetsThePace) {
+  const CurveCase& c = GetParam();
+  coins->mMoveSpeedCurve = c.curve;
   EXPECT_FLOAT_EQ(coins->BeginAnimation(0, engine::Vec3(0.0f), engine::Vec3(30.0f, 40.0f, 0.0f), 1, false), 5.0f);
   int frames = 0;
-  while (live_coins() > 0 && frames < 100) {
+  int halfway = -1;
+  while (live_coins() > 0 && frames < 400) {
     world.step(1);
     ++frames;
+    if (halfway < 0 && made.at(0).coin && made.at(0).coin->position().x >= 15.0f) halfway = frames;
   }
-  // Progress grows by F = 5 a second under a flat curve: about 12 frames at 60 frames a second.
-  EXPECT_NEAR(frames, 12, 1);
+  EXPECT_EQ(halfway, c.frames_to_halfway);
+  EXPECT_EQ(frames, c.frames_to_arrive);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, CoinAnimationCurve,
+    ::testing::Values(CurveCase{"Flat", engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 1.0f}}), 7, 12},
+                      // Slow early, so the first half takes far longer than the second.
+                      CurveCase{"DipsToZero", engine::AnimationCurve({{0.0f, 1.0f}, {0.25f, 0.0f}, {1.0f, 1.0f}}), 37, 46}),
+    [](const ::testing::TestParamInfo<CurveCase>& p) { return p.param.name; });
 
 TEST_F(CoinAnimationTest, SpinningCoinsTurnAndStillCoinsKeepTheTemplatesPose) {
   CoinAnimation::Play(0, engine::Vec3(0.0f), engine::Vec3(100.0f, 0.0f, 0.0f), 1, false);

@@ -11,23 +11,7 @@
 namespace ZandrelSkyvane {
 namespace {
 
-class GameUIControllerTest : public ScreensTest {
- protected:
-  // ShowCoinClip starts, counted over `frames` frames from now (a start at once included).
-  int pulses_within(int frames) {
-    engine::Animator& pulse = *hud().coin_player;
-    int starts = pulse.is_playing() && pulse.state_time() == 0.0f ? 1 : 0;
-    bool was_playing = pulse.is_playing();
-    float last_time = pulse.state_time();
-    for (int i = 0; i < frames; ++i) {
-      world_.step(1);
-      if (pulse.is_playing() && (!was_playing || pulse.state_time() < last_time)) ++starts;
-      was_playing = pulse.is_playing();
-      last_time = pulse.state_time();
-    }
-    return starts;
-  }
-};
+class GameUIControllerTest : public ScreensTest {};
 
 TEST_F(GameUIControllerTest, StartsShowingTheRecordsCoinsAndLevelWithTheStartScreenUp) {
   enter_game();
@@ -43,7 +27,8 @@ TEST_F(GameUIControllerTest, StartsShowingTheRecordsCoinsAndLevelWithTheStartScr
 struct PulseCase {
   bool show_coin;
   int count;
-  int pulses;
+  float time_scale;  // the delayed pulses count real time
+  std::vector<int> frames;
 };
 
 class UpdateCoinPulses : public GameUIControllerTest, public ::testing::WithParamInterface<PulseCase> {};
@@ -52,17 +37,22 @@ TEST_P(UpdateCoinPulses, RefreshesTheLabelAndPulsesOnceOrFiveTimes) {
   const PulseCase& c = GetParam();
   enter_game();
   world_.step(30);
+  world_.set_time_scale(c.time_scale);
   record().coin = 4321;
   hud().update_coin(c.show_coin, c.count);
   EXPECT_EQ(text_of("top_bar/coin_bar/coin_text"), "4321");
-  EXPECT_EQ(pulses_within(90), c.pulses);
+  EXPECT_EQ(pulse_frames(90), c.frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpdateCoinPulses,
-                         ::testing::Values(PulseCase{false, 1, 0}, PulseCase{false, 5, 0}, PulseCase{true, 1, 1},
-                                           PulseCase{true, 2, 5}, PulseCase{true, 5, 5}),
+                         ::testing::Values(PulseCase{false, 1, 1.0f, {}}, PulseCase{false, 5, 1.0f, {}},
+                                           PulseCase{true, 1, 1.0f, {0}}, PulseCase{true, 2, 1.0f, k_five_pulse_frames},
+                                           PulseCase{true, 5, 1.0f, k_five_pulse_frames},
+                                           PulseCase{true, 5, 0.5f, k_five_pulse_frames},
+                                           PulseCase{true, 5, 2.0f, k_five_pulse_frames}),
                          [](const ::testing::TestParamInfo<PulseCase>& p) {
-                           return std::string(p.param.show_coin ? "Show" : "Quiet") + std::to_string(p.param.count);
+                           return std::string(p.param.show_coin ? "Show" : "Quiet") + std::to_string(p.param.count) +
+                                  "AtScale" + std::to_string(static_cast<int>(p.param.time_scale * 10.0f));
                          });
 
 TEST_F(GameUIControllerTest, PulseRoutinesOverlapEachPlayingItsOwnFour) {
@@ -71,7 +61,7 @@ TEST_F(GameUIControllerTest, PulseRoutinesOverlapEachPlayingItsOwnFour) {
   world_.step(6);
   hud().update_coin(true, 5);
   // Two immediate pulses and eight delayed ones, none landing on the same frame.
-  EXPECT_EQ(pulses_within(90), 9);
+  EXPECT_EQ(pulse_frames(90).size(), 9u);
 }
 
 TEST_F(GameUIControllerTest, StartTapSlidesTheButtonsAwayAndShowUiBringsThemBackThenUnlocksStart) {
@@ -85,10 +75,15 @@ TEST_F(GameUIControllerTest, StartTapSlidesTheButtonsAwayAndShowUiBringsThemBack
   for (const auto& [name, offset] : offsets) home[name] = widget(name).transform().local_position();
 
   ASSERT_TRUE(ui_.click("btn_start"));
-  EXPECT_EQ(clicks_played(), std::vector<std::string>{"click"});
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{"click"});
   EXPECT_FALSE(hud().can_start_game);
   for (const char* path : {"btn_start", "item_tips", "item_hand"}) EXPECT_FALSE(shown(path)) << path;
-  seconds(0.55);
+  seconds(0.25);
+  for (const auto& [name, offset] : offsets) {  // halfway at half time: the slides are linear
+    const engine::Vec3 p = widget(name).transform().local_position();
+    EXPECT_NEAR(glm::length(p - (home[name] + 0.5f * offset)), 0.0f, 1.0f) << name;
+  }
+  seconds(0.3);
   for (const auto& [name, offset] : offsets) {
     const engine::Vec3 p = widget(name).transform().local_position();
     EXPECT_NEAR(glm::length(p - (home[name] + offset)), 0.0f, 1e-3f) << name;
@@ -112,7 +107,7 @@ TEST_F(GameUIControllerTest, AStartTapWhileLockedOnlyClicksAndAnUnlockedOneRearm
   hud().coin_video_time = false;
   hud().arrow_video_time = false;
   ASSERT_TRUE(ui_.click("btn_start"));
-  EXPECT_EQ(clicks_played(), std::vector<std::string>{"click"});
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{"click"});
   EXPECT_TRUE(shown("btn_start"));
   EXPECT_FALSE(hud().coin_video_time);
   seconds(1.0);
@@ -139,7 +134,7 @@ TEST_P(PlaySound, PlaysAKnownClipOnlyWhileTheSoundIsOn) {
   audio_.clear();
   record().sound_state = c.sound_on;
   hud().play_sound(c.name);
-  EXPECT_EQ(clicks_played(), c.played);
+  EXPECT_EQ(sounds_played(), c.played);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaySound,

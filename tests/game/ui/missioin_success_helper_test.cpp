@@ -5,18 +5,38 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/rect_transform.hpp"
 #include "tests/game/ui/screens_test_world.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
 
-class MissioinSuccessHelperTest : public ScreensTest {};
+class MissioinSuccessHelperTest : public ScreensTest {
+ protected:
+  engine::Vec3 position_of(const std::string& path) {
+    engine::GameObject& object = widget(path);
+    if (const auto* rt = object.get_component<engine::RectTransform>()) rt->sync();
+    return object.transform().position();
+  }
+  // Every coin in flight is nearer the first object than the second.
+  bool coins_nearer(const std::string& from, const std::string& other) {
+    const engine::Vec3 a = position_of(from);
+    const engine::Vec3 b = position_of(other);
+    engine::Transform& fly = widget(k_coin_fly_name).transform();
+    for (int i = 0; i < fly.child_count(); ++i) {
+      const engine::Vec3 p = fly.child(i).position();
+      if (glm::length(p - a) >= glm::length(p - b)) return false;
+    }
+    return fly.child_count() > 0;
+  }
+};
 
 struct RewardCase {
   float magnification;
   std::int32_t residual;
   std::string plain;
   std::string tripled;
+  float time_scale;  // the counter's pulses and the wait before the screen leaves count real time
 };
 
 class SuccessReward : public MissioinSuccessHelperTest, public ::testing::WithParamInterface<RewardCase> {};
@@ -29,18 +49,23 @@ TEST_P(SuccessReward, ShowsTheTruncatedProductAndPaysItOnThePlainButton) {
   EXPECT_EQ(text_of("screens/success_layer/panel/item/def/default_get_text"), c.plain);
   EXPECT_EQ(text_of("screens/success_layer/panel/doub/double_get_text"), c.tripled);
 
+  world_.set_time_scale(c.time_scale);
   audio_.clear();
   ASSERT_TRUE(ui_.click("def"));
-  EXPECT_EQ(clicks_played().front(), "click");
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{"obtainCoin"});  // the credit's, no click
   EXPECT_EQ(record().coin, before + std::stoi(c.plain));
-  seconds(3.0);
+  EXPECT_EQ(pulse_frames(59), k_five_pulse_frames);
+  EXPECT_EQ(hud().success_layer->current_state(), "SuccessLayerInClip");
+  world_.step(1);
+  EXPECT_EQ(hud().success_layer->current_state(), "SuccessLayerOutClip");
+  seconds(3.0 / c.time_scale);
   EXPECT_FALSE(shown("screens/success_layer"));
   EXPECT_EQ(text_of("top_bar/coin_bar/coin_text"), std::to_string(before + std::stoi(c.plain)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SuccessReward,
-                         ::testing::Values(RewardCase{1.2f, 25, "30", "90"}, RewardCase{1.5f, 3, "4", "12"},
-                                           RewardCase{5.0f, 0, "0", "0"}, RewardCase{1.0f, 17, "17", "51"}),
+                         ::testing::Values(RewardCase{1.2f, 25, "30", "90", 1.0f}, RewardCase{1.5f, 3, "4", "12", 0.5f},
+                                           RewardCase{5.0f, 0, "0", "0", 1.0f}, RewardCase{1.0f, 17, "17", "51", 2.0f}),
                          [](const ::testing::TestParamInfo<RewardCase>& p) { return "Pays" + p.param.plain; });
 
 TEST_F(MissioinSuccessHelperTest, PlainRewardFliesThirtyFiveCoinsToTheCounterAndTheCounterEndsOnTheBalance) {
@@ -48,6 +73,7 @@ TEST_F(MissioinSuccessHelperTest, PlainRewardFliesThirtyFiveCoinsToTheCounterAnd
   win_and_settle(2.0f, 40);
   const std::int32_t before = record().coin;
   ASSERT_TRUE(ui_.click("def"));
+  EXPECT_TRUE(coins_nearer("screens/success_layer/panel/item/def", "screens/success_layer/panel/doub"));
   world_.step(1);
   EXPECT_GT(flying_coins(), 0);
   int most = 0;
@@ -65,9 +91,11 @@ TEST_F(MissioinSuccessHelperTest, TripledRewardIsPaidOnlyWhenTheVideoIsEarnedAnd
   enter_game();
   win_and_settle(1.2f, 25);
   const std::int32_t before = record().coin;
+  audio_.clear();
   ASSERT_TRUE(ui_.click("doub"));
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{});
   EXPECT_EQ(host_calls("ShowVideo"), 1);
-  EXPECT_GT(flying_coins(), 0);
+  EXPECT_TRUE(coins_nearer("screens/success_layer/panel/doub", "screens/success_layer/panel/item/def"));
   ASSERT_TRUE(ui_.click("doub"));
   EXPECT_EQ(host_calls("ShowVideo"), 2);
   seconds(0.5);
@@ -76,6 +104,7 @@ TEST_F(MissioinSuccessHelperTest, TripledRewardIsPaidOnlyWhenTheVideoIsEarnedAnd
 
   earn_video();
   EXPECT_EQ(record().coin, before + 90);
+  EXPECT_EQ(pulse_frames(52), k_five_pulse_frames);
   earn_video();
   ASSERT_TRUE(ui_.click("def"));
   EXPECT_EQ(record().coin, before + 90);
@@ -110,14 +139,27 @@ TEST_F(MissioinSuccessHelperTest, AVideoAskedOnOneScreenCannotPayOnTheNextOne) {
   EXPECT_TRUE(shown("screens/success_layer"));
 }
 
-TEST_F(MissioinSuccessHelperTest, RewardButtonsCannotBeTappedBeforeTheyHavePoppedIn) {
+class SuccessOpening : public MissioinSuccessHelperTest, public ::testing::WithParamInterface<int> {};
+
+// A later screen starts with the buttons the last one hid on its way out.
+TEST_P(SuccessOpening, RewardButtonsCannotBeTappedBeforeTheyHavePoppedIn) {
   enter_game();
+  for (int earlier = 1; earlier < GetParam(); ++earlier) {
+    win_and_settle(1.2f, 25);
+    ASSERT_TRUE(ui_.click("def"));
+    seconds(3.0);
+    ASSERT_FALSE(shown("screens/success_layer"));
+  }
   win(1.2f, 25);
+  world_.step(1);  // the animators pose the screen in its first frame
   EXPECT_FALSE(ui_.click("def"));
   EXPECT_FALSE(ui_.click("doub"));
   seconds(1.0);
   EXPECT_TRUE(ui_.click("doub"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Openings, SuccessOpening, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Opening" + std::to_string(p.param); });
 
 TEST_F(MissioinSuccessHelperTest, ReportsTheWonLevelAndTheVideoAsk) {
   enter_game();

@@ -32,7 +32,7 @@ TEST_F(MissionFailedHelperTest, ReportsTheLossOnceInAndRestartReloadsTheSameMap)
 
   audio_.clear();
   ASSERT_TRUE(ui_.click("btn_restart"));
-  EXPECT_EQ(clicks_played(), std::vector<std::string>{"click"});
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{});
   seconds(1.0);
   EXPECT_FALSE(shown("screens/failed_layer"));
   EXPECT_EQ(custom_events(), (std::vector<std::string>{"Map_3 失败=1", "Map_3 进入=1"}));

@@ -20,6 +20,9 @@
 
 namespace ZandrelSkyvane {
 
+// The frames of five pulses 0.21 s of real time apart, as pulse_frames counts them.
+inline const std::vector<int> k_five_pulse_frames = {0, 13, 26, 39, 52};
+
 class ScreensTest : public GameTestWorld {
  protected:
   GameUIController& hud() { return *GameUIController::instance; }
@@ -41,10 +44,25 @@ class ScreensTest : public GameTestWorld {
     return static_cast<int>(std::count_if(host_.calls().begin(), host_.calls().end(),
                                           [&](const engine::HostCall& c) { return c.method == method; }));
   }
-  std::vector<std::string> clicks_played() const {
+  std::vector<std::string> sounds_played() const {
     std::vector<std::string> out;
     for (const auto& play : audio_.plays()) out.push_back(play.clip);
     return out;
+  }
+  // Frames, counted from now, on which the coin counter's ShowCoinClip starts (0: it starts at once).
+  std::vector<int> pulse_frames(int frames) {
+    engine::Animator& pulse = *hud().coin_player;
+    std::vector<int> starts;
+    if (pulse.is_playing() && pulse.state_time() == 0.0f) starts.push_back(0);
+    bool was_playing = pulse.is_playing();
+    float last_time = pulse.state_time();
+    for (int i = 1; i <= frames; ++i) {
+      world_.step(1);
+      if (pulse.is_playing() && (!was_playing || pulse.state_time() < last_time)) starts.push_back(i);
+      was_playing = pulse.is_playing();
+      last_time = pulse.state_time();
+    }
+    return starts;
   }
   int flying_coins() { return widget(k_coin_fly_name).transform().child_count(); }
   std::string current_map() {
