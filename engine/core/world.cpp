@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/core/tween_system.hpp"
+#include "engine/view/view_system.hpp"
 
 namespace engine {
 namespace {
@@ -33,7 +34,8 @@ World::World(std::uint32_t seed)
       routines_(std::make_unique<RoutineScheduler>(time_)),
       delayed_(std::make_unique<DelayedCalls>()),
       tweens_(std::make_unique<TweenSystem>(*this)),
-      contacts_(std::make_unique<ContactSystem>(*this)) {}
+      contacts_(std::make_unique<ContactSystem>(*this)),
+      view_(std::make_unique<ViewSystem>(*this)) {}
 
 World::~World() {
   destroy_scene_objects(*active_);
@@ -278,7 +280,7 @@ void World::run_frame(double real_delta) {
 
   run_list(k_late_list);
   each_root([](GameObject& root) { root.transform().sync_world(); });
-  if (render_hook_) render_hook_();
+  view_->render();
 
   routines_->resume_end_of_frame();
   flush_destroys();

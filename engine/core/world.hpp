@@ -4,7 +4,8 @@
 //  2. fixed steps while the accumulator allows: fixed updates, contact step, fixed-step routines
 //  3. pending start callbacks
 //  4. updates, then routines, then tweens, then due delayed calls
-//  5. late updates, world transforms brought up to date, then the render hook
+//  5. late updates, world transforms brought up to date, then the render step (extract and
+//     draw, when a renderer is set)
 //  6. end-of-frame routines, then pending destroys and scene loads
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@ class ContactSystem;
 class DelayedCalls;
 class RoutineScheduler;
 class TweenSystem;
+class ViewSystem;
 
 // Builds a whole object tree and returns its root; see World::instantiate.
 using Template = std::function<GameObject&(World&)>;
@@ -73,11 +75,12 @@ class World {
   // Deterministic driver: `frames` frames of `delta` seconds of real time each.
   void step(int frames, double delta = 1.0 / 60.0);
   void add_frame_start_hook(std::function<void()> hook) { frame_start_hooks_.push_back(std::move(hook)); }
-  void set_render_hook(std::function<void()> hook) { render_hook_ = std::move(hook); }
 
   Services& services() { return services_; }
   TweenSystem& tweens() { return *tweens_; }
   ContactSystem& contacts() { return *contacts_; }
+  // Visual components, render assets and the renderer.
+  ViewSystem& view() { return *view_; }
   RoutineScheduler& routines() { return *routines_; }
   DelayedCalls& delayed_calls() { return *delayed_; }
 
@@ -132,12 +135,12 @@ class World {
   std::vector<Ref<GameObject>> batch_order_;  // scratch for end_batch
   double fixed_accumulator_ = 0.0;
   std::vector<std::function<void()>> frame_start_hooks_;
-  std::function<void()> render_hook_;
   std::unordered_set<std::string> reported_messages_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<DelayedCalls> delayed_;
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<ContactSystem> contacts_;
+  std::unique_ptr<ViewSystem> view_;
 };
 
 template <class F>

@@ -2,6 +2,7 @@
 // CPU-simulated particles for the renderer. Random draws come from the world's generator, so a
 // seeded world gives the same particles on every run.
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,7 @@ class ParticleSystem : public Component {
  public:
   ParticleSystem() = default;
   explicit ParticleSystem(ParticleSettings settings) : settings_(std::move(settings)) {}
+  ~ParticleSystem() override;
 
   ParticleSettings& settings() { return settings_; }
   const ParticleSettings& settings() const { return settings_; }
@@ -89,9 +91,12 @@ class ParticleSystem : public Component {
 
   // Restarts on every activation when play_on_awake is set.
   void on_enable() override;
+  void on_disable() override;
   void update() override;
 
  private:
+  template <class>
+  friend class ViewList;
   void restart_bursts();
   void simulate(float dt);
   void emit_over(float dt);
@@ -105,6 +110,7 @@ class ParticleSystem : public Component {
   std::size_t next_burst_ = 0;  // index into bursts sorted by time
   std::vector<std::size_t> burst_order_;
   bool emitting_ = false;
+  std::int32_t view_slot_ = -1;  // in the world's view registry while enabled
 };
 
 }  // namespace engine

@@ -204,9 +204,14 @@ void UiSystem::sync_layout() const {
 
 std::vector<UiDrawItem> UiSystem::draw_list() const {
   std::vector<UiDrawItem> items;
-  for (const Canvas* canvas : canvases())
-    draw_in(canvas->game_object(), *canvas, canvas->scale_factor(), nullptr, {}, items);
+  draw_list(items);
   return items;
+}
+
+void UiSystem::draw_list(std::vector<UiDrawItem>& out) const {
+  out.clear();
+  for (const Canvas* canvas : canvases())
+    draw_in(canvas->game_object(), *canvas, canvas->scale_factor(), nullptr, {}, out);
 }
 
 GameObject* UiSystem::find_widget(std::string_view name) const {

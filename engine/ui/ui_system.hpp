@@ -60,6 +60,8 @@ class UiSystem {
   bool click(std::string_view name);
   // Every image and text to draw, back to front.
   std::vector<UiDrawItem> draw_list() const;
+  // The same into `out` (cleared first), so a caller drawing every frame reuses its storage.
+  void draw_list(std::vector<UiDrawItem>& out) const;
   // Brings every rectangle in the active canvases up to date, top-down.
   void sync_layout() const;
 

@@ -3,6 +3,7 @@
 // id: new contents get a new id, so a renderer's cache keyed by id never goes stale.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/view/asset_id.hpp"
@@ -12,7 +13,9 @@ namespace engine {
 template <class T, class Id>
 class AssetStore {
  public:
-  Id add(T asset) {
+  Id add(T asset) { return add(std::make_shared<const T>(std::move(asset))); }
+  // Shares contents another cache already holds (a decoded picture) instead of copying them.
+  Id add(std::shared_ptr<const T> asset) {
     std::uint32_t slot;
     if (!free_.empty()) {
       slot = free_.back();
@@ -22,7 +25,7 @@ class AssetStore {
       entries_.push_back({});
     }
     Entry& e = entries_[slot];
-    e.asset = std::make_shared<const T>(std::move(asset));
+    e.asset = std::move(asset);
     return {slot + 1, e.generation};
   }
   // Null for an id never handed out or already released.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/view/renderer.hpp"
+#include "engine/view/view_system.hpp"
 
 namespace engine {
 namespace {
@@ -31,12 +34,18 @@ struct Everything : Component {
   std::vector<std::string>& log_;
 };
 
+struct LoggingRenderer : Renderer {
+  explicit LoggingRenderer(std::vector<std::string>& log) : log_(log) {}
+  void draw(const RenderFrame&, const ViewAssets&) override { log_.push_back("render"); }
+  std::vector<std::string>& log_;
+};
+
 TEST(FrameOrder, RunsEveryPhaseInItsPlace) {
   std::vector<std::string> log;
   World world;
   world.set_fixed_delta_time(1.0f / 60.0f);
   world.add_frame_start_hook([&] { log.push_back("frame start"); });
-  world.set_render_hook([&] { log.push_back("render"); });
+  world.view().set_renderer(std::make_unique<LoggingRenderer>(log));
   world.create_object("o").add_component<Everything>(log);
 
   world.step(1);

@@ -1,0 +1,48 @@
+#include "engine/view/camera.hpp"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/transform.hpp"
+#include "engine/core/world.hpp"
+#include "engine/view/view_system.hpp"
+
+namespace engine {
+namespace {
+
+// Keeps the projection finite for any values a map or a tween may hand in.
+constexpr float k_min_near = 1e-3f;
+constexpr float k_min_depth_range = 1e-3f;
+constexpr float k_min_fov = 1.0f;
+constexpr float k_max_fov = 179.0f;
+
+}  // namespace
+
+Camera::~Camera() {
+  if (view_slot_ >= 0) world().view().registry().cameras.remove(*this);
+}
+
+void Camera::set_clip_planes(float near_plane, float far_plane) {
+  near_ = std::max(near_plane, k_min_near);
+  far_ = std::max(far_plane, near_ + k_min_depth_range);
+}
+
+Mat4 Camera::view_matrix() const {
+  return glm::inverse(trs_matrix(transform().position(), transform().rotation(), Vec3(1.0f)));
+}
+
+Mat4 Camera::projection_matrix(float aspect) const {
+  const float fov = std::clamp(field_of_view_, k_min_fov, k_max_fov);
+  return glm::perspectiveLH_ZO(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, near_, far_);
+}
+
+void Camera::on_enable() {
+  ViewRegistry& registry = world().view().registry();
+  serial_ = ++registry.enable_serial;
+  registry.cameras.add(*this);
+}
+
+void Camera::on_disable() { world().view().registry().cameras.remove(*this); }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// A perspective camera looking along its transform's forward (+z). Cameras draw in order of
+// depth (lower first; equal depths in the order they were enabled); each draws the items whose
+// layer bit is in its mask.
+#include <cstdint>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/view/render_frame.hpp"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  ~Camera() override;
+
+  float field_of_view() const { return field_of_view_; }
+  void set_field_of_view(float vertical_degrees) { field_of_view_ = vertical_degrees; }
+  float near_clip() const { return near_; }
+  float far_clip() const { return far_; }
+  void set_clip_planes(float near_plane, float far_plane);
+  const Sky& sky() const { return sky_; }
+  void set_sky(const Sky& sky) { sky_ = sky; }
+  std::uint32_t layer_mask() const { return layer_mask_; }
+  void set_layer_mask(std::uint32_t mask) { layer_mask_ = mask; }
+  int depth() const { return depth_; }
+  void set_depth(int depth) { depth_ = depth; }
+  // Off for a camera drawn over another: it keeps what is already there instead of the sky.
+  bool clears() const { return clears_; }
+  void set_clears(bool clears) { clears_ = clears; }
+
+  // World to camera: the inverse of the transform's position and rotation (scale ignored).
+  Mat4 view_matrix() const;
+  // Left-handed, depth 0 at the near plane and 1 at the far one; aspect is width / height.
+  Mat4 projection_matrix(float aspect) const;
+  std::uint64_t enable_serial() const { return serial_; }
+
+  void on_enable() final;
+  void on_disable() final;
+
+ private:
+  template <class>
+  friend class ViewList;
+  std::int32_t view_slot_ = -1;
+  std::uint64_t serial_ = 0;
+  float field_of_view_ = 60.0f;
+  float near_ = 0.3f;
+  float far_ = 300.0f;
+  Sky sky_;
+  std::uint32_t layer_mask_ = ~0u;
+  int depth_ = 0;
+  bool clears_ = true;
+};
+
+}  // namespace engine

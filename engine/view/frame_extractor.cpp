@@ -1,0 +1,79 @@
+#include "engine/view/frame_extractor.hpp"
+
+#include <algorithm>
+
+#include "engine/core/transform.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/view/camera.hpp"
+#include "engine/view/light.hpp"
+#include "engine/view/mesh_renderer.hpp"
+#include "engine/view/text_mesh.hpp"
+#include "engine/view/view_registry.hpp"
+
+namespace engine {
+
+void FrameExtractor::extract(const ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
+                             RenderFrame& frame) {
+  frame.clear();
+  frame.target = target;
+  add_cameras(registry, frame);
+  frame.light = {};
+  const Light* light = nullptr;
+  for (const Light* l : registry.lights.items())
+    if (!light || l->enable_serial() < light->enable_serial()) light = l;
+  if (light) frame.light = {light->direction(), light->color(), light->ambient()};
+  add_meshes_and_texts(registry, frame);
+  add_particles(registry, frame);
+  if (ui) ui_.extract(*ui, resources, frame.ui);
+}
+
+void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& frame) {
+  camera_order_.assign(registry.cameras.items().begin(), registry.cameras.items().end());
+  std::sort(camera_order_.begin(), camera_order_.end(), [](const Camera* a, const Camera* b) {
+    return a->depth() != b->depth() ? a->depth() < b->depth() : a->enable_serial() < b->enable_serial();
+  });
+  const float aspect = frame.target.height > 0
+                           ? static_cast<float>(frame.target.width) / static_cast<float>(frame.target.height)
+                           : 1.0f;
+  for (const Camera* camera : camera_order_) {
+    CameraView& view = frame.cameras.emplace_back();
+    view.view = camera->view_matrix();
+    view.projection = camera->projection_matrix(aspect);
+    view.position = camera->transform().position();
+    view.viewport = frame.target;
+    view.layer_mask = camera->layer_mask();
+    view.clear = camera->clears();
+    view.sky = camera->sky();
+  }
+}
+
+void FrameExtractor::add_meshes_and_texts(const ViewRegistry& registry, RenderFrame& frame) {
+  for (const MeshRenderer* m : registry.meshes.items())
+    if (m->mesh())
+      frame.meshes.push_back({m->mesh(), m->material(), m->transform().local_to_world(), m->tint(), m->layer()});
+  for (const TextMesh* t : registry.texts.items()) {
+    if (t->text().empty()) continue;
+    frame.texts.push_back({t->text(), t->transform().local_to_world(), t->size(), t->color(), t->outline_color(),
+                           t->outline(), t->alignment(), t->billboard(), t->layer()});
+  }
+}
+
+void FrameExtractor::add_particles(const ViewRegistry& registry, RenderFrame& frame) {
+  // Reserved up front so the batches' spans stay valid while quads are appended.
+  std::size_t total = 0;
+  for (const ParticleSystem* p : registry.particles.items()) total += p->particles().size();
+  frame.particle_quads.reserve(total);
+  for (const ParticleSystem* p : registry.particles.items()) {
+    if (p->particles().empty()) continue;
+    const std::size_t first = frame.particle_quads.size();
+    const bool local = p->settings().space == SimulationSpace::Local;
+    const Mat4& to_world = p->transform().local_to_world();
+    for (const Particle& particle : p->particles()) {
+      const Vec3 at = local ? Vec3(to_world * Vec4(particle.position, 1.0f)) : particle.position;
+      frame.particle_quads.push_back({at, particle.size, particle.colour});
+    }
+    frame.particles.push_back({std::span<const ParticleQuad>(frame.particle_quads).subspan(first), {}, false, 0});
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Fills a RenderFrame from the view registry and the UI. The frame and this extractor's scratch
+// lists are reused, so once their capacities have grown a frame allocates nothing.
+#include <vector>
+
+#include "engine/view/render_frame.hpp"
+#include "engine/view/ui_extractor.hpp"
+
+namespace engine {
+
+class Camera;
+class Resources;
+class UiSystem;
+struct ViewAssets;
+struct ViewRegistry;
+
+class FrameExtractor {
+ public:
+  explicit FrameExtractor(ViewAssets& assets) : ui_(assets) {}
+  // World transforms must be current (the frame's render step runs after their sync).
+  void extract(const ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
+               RenderFrame& frame);
+
+ private:
+  void add_cameras(const ViewRegistry& registry, RenderFrame& frame);
+  static void add_meshes_and_texts(const ViewRegistry& registry, RenderFrame& frame);
+  static void add_particles(const ViewRegistry& registry, RenderFrame& frame);
+
+  UiExtractor ui_;
+  std::vector<const Camera*> camera_order_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Draws a mesh of the world's ViewAssets at its object's transform. Plain data: no per-frame
+// callback, so thousands of arrows cost nothing until a frame is extracted.
+#include <cstdint>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/view/asset_id.hpp"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshId mesh, MaterialId material) : mesh_(mesh), material_(material) {}
+  ~MeshRenderer() override;
+
+  MeshId mesh() const { return mesh_; }
+  void set_mesh(MeshId mesh) { mesh_ = mesh; }
+  MaterialId material() const { return material_; }
+  void set_material(MaterialId material) { material_ = material; }
+  // Multiplies the material's colour; its alpha fades a transparent material.
+  Vec4 tint() const { return tint_; }
+  void set_tint(Vec4 rgba) { tint_ = rgba; }
+  std::uint32_t layer() const { return layer_; }
+  void set_layer(std::uint32_t layer) { layer_ = layer; }
+
+  void on_enable() final;
+  void on_disable() final;
+
+ private:
+  template <class>
+  friend class ViewList;
+  std::int32_t view_slot_ = -1;
+  MeshId mesh_;
+  MaterialId material_;
+  Vec4 tint_{1.0f};
+  std::uint32_t layer_ = 0;
+};
+
+}  // namespace engine

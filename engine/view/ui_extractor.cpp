@@ -1,0 +1,43 @@
+#include "engine/view/ui_extractor.hpp"
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/view/nine_slice.hpp"
+
+namespace engine {
+
+void UiExtractor::extract(const UiSystem& ui, Resources* resources, std::vector<UiItem>& out) {
+  ui.draw_list(draw_list_);
+  for (const UiDrawItem& d : draw_list_) {
+    UiItem item;
+    item.clipped = d.clipped;
+    item.clip = d.clip;
+    if (const Text* text = d.text) {
+      item.kind = UiItem::Kind::text;
+      item.text.text = text->text();
+      item.text.rect = d.screen_rect;
+      item.text.font_size = static_cast<float>(text->font_size()) * d.scale_factor;
+      item.text.color = d.color;
+      item.text.alignment = text->alignment();
+      out.push_back(item);
+      continue;
+    }
+    const Image& image = *d.image;
+    // Screen corners come bottom-left first; a quad starts at the top-left.
+    const auto c = d.rect_transform->screen_corners();
+    item.quad.corners = {c[1], c[2], c[3], c[0]};
+    item.quad.color = d.color;
+    if (image.sprite().empty()) {
+      out.push_back(item);
+      continue;
+    }
+    const SpriteTextures::Entry& sprite = sprites_.get(image.sprite(), resources);
+    item.quad.texture = sprite.texture;
+    const ImageBorder& border = image.border().empty() ? sprite.border : image.border();
+    append_nine_slice(item, {sprite.width, sprite.height}, border, d.scale_factor, out);
+  }
+}
+
+}  // namespace engine
