@@ -13,9 +13,9 @@ namespace engine {
 template <class T, class Id>
 class AssetStore {
  public:
-  Id add(T asset) { return add(std::make_shared<const T>(std::move(asset))); }
+  Id add(T asset) { return add_shared(std::make_shared<const T>(std::move(asset))); }
   // Shares contents another cache already holds (a decoded picture) instead of copying them.
-  Id add(std::shared_ptr<const T> asset) {
+  Id add_shared(std::shared_ptr<const T> asset) {
     std::uint32_t slot;
     if (!free_.empty()) {
       slot = free_.back();

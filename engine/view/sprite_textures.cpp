@@ -23,7 +23,7 @@ const SpriteTextures::Entry& SpriteTextures::get(std::string_view name, Resource
     if (sprite) {
       entry.width = static_cast<float>(sprite.value()->width);
       entry.height = static_cast<float>(sprite.value()->height);
-      entry.texture = assets_.textures.add(sprite.value());
+      entry.texture = assets_.textures.add_shared(sprite.value());
       if (auto slice = slices_.find(name); slice != slices_.end()) entry.border = slice->second;
     } else {
       log_error(sprite.error());

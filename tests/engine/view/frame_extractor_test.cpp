@@ -1,0 +1,181 @@
+#include "engine/view/frame_extractor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/view/camera.hpp"
+#include "engine/view/light.hpp"
+#include "engine/view/mesh_renderer.hpp"
+#include "engine/view/recording_renderer.hpp"
+#include "engine/view/text_mesh.hpp"
+#include "engine/view/view_system.hpp"
+
+namespace engine {
+namespace {
+
+class FrameExtractorTest : public ::testing::Test {
+ protected:
+  FrameExtractorTest() : renderer_(world_.view().set_renderer(std::make_unique<RecordingRenderer>())) {
+    world_.view().set_target_size(540, 960);
+    mesh_ = world_.view().assets().meshes.add({});
+  }
+
+  MeshRenderer& mesh_object(const char* name, Transform* parent = nullptr) {
+    return world_.create_object(name, parent).add_component<MeshRenderer>(mesh_, MaterialId{});
+  }
+  const RenderFrame& frame() {
+    world_.step(1);
+    return renderer_.last_frame();
+  }
+  static Vec3 position_of(const Mat4& m) { return Vec3(m[3]); }
+
+  World world_;
+  RecordingRenderer& renderer_;
+  MeshId mesh_;
+};
+
+TEST_F(FrameExtractorTest, AMeshUnderAnInactiveObjectIsLeftOutUntilItIsActiveAgain) {
+  GameObject& parent = world_.create_object("parent");
+  mesh_object("child", &parent.transform());
+  EXPECT_EQ(frame().meshes.size(), 1u);
+  parent.set_active(false);
+  EXPECT_TRUE(frame().meshes.empty());
+  parent.set_active(true);
+  EXPECT_EQ(frame().meshes.size(), 1u);
+}
+
+TEST_F(FrameExtractorTest, ArrowsMadeAndDestroyedEveryFrameGiveOneItemEachOfOneMesh) {
+  GameObject& swarm = world_.create_object("swarm");
+  std::vector<Ref<GameObject>> arrows;
+  auto spawn = [&](int i) {
+    MeshRenderer& m = mesh_object("arrow", &swarm.transform());
+    m.transform().set_local_position({static_cast<float>(i), 0.0f, 0.0f});
+    arrows.emplace_back(m.game_object());
+  };
+  constexpr int k_arrows = 200;
+  for (int i = 0; i < k_arrows; ++i) spawn(i);
+  EXPECT_EQ(frame().meshes.size(), static_cast<std::size_t>(k_arrows));
+  // Removal from the middle moves the last entry into the hole: every live arrow stays listed once.
+  for (int i = 0; i < k_arrows; i += 3) world_.destroy_immediate(*arrows[static_cast<std::size_t>(i)]);
+  for (int i = k_arrows; i < k_arrows + 10; ++i) spawn(i);
+  const RenderFrame& f = frame();
+  std::vector<float> drawn;
+  for (const MeshItem& item : f.meshes) {
+    EXPECT_EQ(item.mesh, mesh_);
+    drawn.push_back(position_of(item.world).x);
+  }
+  std::vector<float> alive;
+  for (const Ref<GameObject>& a : arrows)
+    if (a) alive.push_back(a->transform().position().x);
+  std::sort(drawn.begin(), drawn.end());
+  std::sort(alive.begin(), alive.end());
+  EXPECT_EQ(drawn, alive);
+  EXPECT_EQ(world_.view().registry().meshes.size(), alive.size());
+}
+
+TEST_F(FrameExtractorTest, AComponentSwitchedOffAndOnIsListedOnce) {
+  MeshRenderer& m = mesh_object("arrow");
+  m.set_enabled(false);
+  m.set_enabled(true);
+  m.set_enabled(true);
+  m.game_object().set_active(false);
+  m.game_object().set_active(true);
+  EXPECT_EQ(world_.view().registry().meshes.size(), 1u);
+  EXPECT_EQ(frame().meshes.size(), 1u);
+  world_.destroy_immediate(m.game_object());
+  EXPECT_EQ(world_.view().registry().meshes.size(), 0u);
+}
+
+TEST_F(FrameExtractorTest, TheCountLabelUnderTheSwarmFollowsIt) {
+  GameObject& swarm = world_.create_object("swarm");
+  TextMesh& label = world_.create_object("count", &swarm.transform()).add_component<TextMesh>();
+  label.set_text("24");
+  label.transform().set_local_position({0.0f, 1.0f, -2.0f});
+  EXPECT_EQ(position_of(frame().texts.at(0).world), Vec3(0.0f, 1.0f, -2.0f));
+  swarm.transform().set_position({3.0f, 0.0f, 50.0f});
+  swarm.transform().set_rotation(quat_from_euler({0.0f, 90.0f, 0.0f}));
+  const TextItem& text = frame().texts.at(0);
+  EXPECT_EQ(text.text, "24");
+  const Vec3 p = position_of(text.world);
+  EXPECT_NEAR(p.x, 1.0f, 1e-4f);  // local -z turned a quarter right points to -x
+  EXPECT_NEAR(p.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(p.z, 50.0f, 1e-4f);
+  label.set_text("");
+  EXPECT_TRUE(frame().texts.empty());
+}
+
+TEST_F(FrameExtractorTest, CamerasComeInDepthOrderThenEnablingOrder) {
+  auto camera = [&](float x, int depth) {
+    Camera& c = world_.create_object("camera").add_component<Camera>();
+    c.set_depth(depth);
+    c.transform().set_position({x, 0.0f, 0.0f});
+  };
+  camera(1.0f, 5);
+  camera(2.0f, 0);
+  camera(3.0f, 0);
+  camera(4.0f, -1);
+  std::vector<float> order;
+  for (const CameraView& v : frame().cameras) {
+    order.push_back(v.position.x);
+    EXPECT_EQ(v.viewport, (Viewport{0, 0, 540, 960}));
+  }
+  EXPECT_EQ(order, (std::vector<float>{4.0f, 2.0f, 3.0f, 1.0f}));
+}
+
+TEST_F(FrameExtractorTest, TheFirstEnabledLightLightsTheFrameAlongItsForward) {
+  EXPECT_EQ(frame().light.color, LightView{}.color);
+  Light& sun = world_.create_object("sun").add_component<Light>();
+  sun.set_color({1.0f, 0.5f, 0.25f});
+  sun.transform().set_rotation(quat_from_euler({90.0f, 0.0f, 0.0f}));  // pitched straight down
+  world_.create_object("second").add_component<Light>().set_color({0.0f, 0.0f, 1.0f});
+  const LightView& light = frame().light;
+  EXPECT_EQ(light.color, Vec3(1.0f, 0.5f, 0.25f));
+  EXPECT_NEAR(light.direction.y, -1.0f, 1e-5f);
+}
+
+TEST_F(FrameExtractorTest, EachParticleSystemIsOneBatchOfWorldSpaceQuads) {
+  ParticleSettings settings;
+  settings.looping = false;
+  settings.rate_over_time = 0.0f;
+  settings.bursts = {{0.0f, 3}};
+  settings.start_speed = {0.0f, 0.0f};
+  settings.start_size = {0.5f, 0.5f};
+  for (float x : {10.0f, -10.0f}) {
+    GameObject& o = world_.create_object("pop");
+    o.transform().set_position({x, 0.0f, 0.0f});
+    o.add_component<ParticleSystem>(settings);
+  }
+  world_.create_object("idle").add_component<ParticleSystem>(ParticleSettings{.play_on_awake = false});
+  world_.step(1);
+  const RenderFrame& f = frame();
+  ASSERT_EQ(f.particles.size(), 2u);
+  EXPECT_EQ(f.particle_quads.size(), 6u);
+  for (const ParticleBatch& batch : f.particles) {
+    ASSERT_EQ(batch.quads.size(), 3u);
+    for (const ParticleQuad& q : batch.quads) {
+      EXPECT_EQ(std::abs(q.position.x), 10.0f);
+      EXPECT_EQ(q.position.x, batch.quads[0].position.x);
+      EXPECT_EQ(q.size, 0.5f);
+    }
+  }
+}
+
+TEST(ViewSystem, WithoutARendererNothingIsExtracted) {
+  World world;
+  world.create_object("arrow").add_component<MeshRenderer>(world.view().assets().meshes.add({}), MaterialId{});
+  world.step(3);
+  EXPECT_TRUE(world.view().frame().meshes.empty());
+  RecordingRenderer& renderer = world.view().set_renderer(std::make_unique<RecordingRenderer>());
+  world.step(2);
+  EXPECT_EQ(renderer.frames_drawn(), 2);
+  EXPECT_EQ(world.view().frame().meshes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
