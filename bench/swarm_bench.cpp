@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "engine/core/world.hpp"
+#include "engine/view/renderer.hpp"
+#include "engine/view/view_system.hpp"
 #include "bench/swarm_workload.hpp"
 
 namespace {
@@ -20,6 +23,17 @@ void BM_SwarmFrame(benchmark::State& state) {
   state.counters["rings"] = engine::rings_for(static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_SwarmFrame)->Arg(100)->Arg(1000)->Arg(4409)->Iterations(k_frames)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a renderer that draws nothing: what extracting the picture adds.
+void BM_SwarmFrameExtracted(benchmark::State& state) {
+  engine::World world;
+  world.view().set_renderer(std::make_unique<engine::NullRenderer>());
+  world.view().set_target_size(540, 960);
+  engine::SwarmWorkload swarm(world, static_cast<int>(state.range(0)));
+  for (auto _ : state) swarm.frame();
+  state.counters["mesh_items"] = static_cast<double>(world.view().frame().meshes.size());
+}
+BENCHMARK(BM_SwarmFrameExtracted)->Arg(100)->Arg(1000)->Arg(4409)->Iterations(k_frames)->Unit(benchmark::kMicrosecond);
 
 void BM_SwarmSpawn(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;

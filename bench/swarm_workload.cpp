@@ -6,6 +6,9 @@
 #include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/view/box_mesh.hpp"
+#include "engine/view/mesh_renderer.hpp"
+#include "engine/view/view_system.hpp"
 
 namespace engine {
 namespace {
@@ -25,11 +28,14 @@ struct TriggerCounter : Component {
 
 struct Arrow : Component {};
 
-GameObject& build_arrow(World& world) {
-  GameObject& arrow = world.create_object("arrow");
-  arrow.add_component<Arrow>();
-  world.create_object("model", &arrow.transform());
-  return arrow;
+// As the game's arrows: the picture sits on the "model" child.
+Template arrow_template(MeshId mesh, MaterialId material) {
+  return [mesh, material](World& world) -> GameObject& {
+    GameObject& arrow = world.create_object("arrow");
+    arrow.add_component<Arrow>();
+    world.create_object("model", &arrow.transform()).add_component<MeshRenderer>(mesh, material);
+    return arrow;
+  };
 }
 
 std::vector<Vec3> sine_track() {
@@ -59,7 +65,10 @@ Vec3 ring_position(int index, float spacing) {
   return {r * std::cos(angle), r * std::sin(angle), 0.0f};
 }
 
-SwarmWorkload::SwarmWorkload(World& world, int arrows) : world_(world), track_(sine_track()) {
+SwarmWorkload::SwarmWorkload(World& world, int arrows)
+    : world_(world),
+      track_(sine_track()),
+      build_arrow_(arrow_template(world.view().assets().meshes.add(box_mesh()), world.view().assets().materials.add({}))) {
   world_.set_fixed_delta_time(static_cast<float>(k_frame_delta));  // one fixed step per frame
   const auto& points = track_.points();
   for (int j = 0; j < k_gates; ++j) {
@@ -89,7 +98,7 @@ SwarmWorkload::SwarmWorkload(World& world, int arrows) : world_(world), track_(s
 
 void SwarmWorkload::make_arrows(int count) {
   for (int i = 0; i < count; ++i) {
-    GameObject& arrow = world_.instantiate(build_arrow, &core());
+    GameObject& arrow = world_.instantiate(build_arrow_, &core());
     arrow.transform().set_local_position(ring_position(i, k_ring_spacing));
   }
 }
@@ -109,7 +118,7 @@ void SwarmWorkload::frame() {
     Transform& newest = core().child(core().child_count() - 1);
     const Vec3 place = newest.local_position();
     world_.destroy(newest.game_object());
-    world_.instantiate(build_arrow, &core()).transform().set_local_position(place);
+    world_.instantiate(build_arrow_, &core()).transform().set_local_position(place);
   }
   world_.run_frame(k_frame_delta);
   ++frame_;

@@ -1,17 +1,18 @@
 #pragma once
 // The "swarm frame" workload: a swarm of arrows flying a sine track past trigger gates, built
-// from engine objects and components the way the game builds its swarm.
+// from engine objects and components the way the game builds its swarm, each arrow's model
+// child carrying a mesh renderer.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/object.hpp"
 #include "engine/core/polyline.hpp"
+#include "engine/core/world.hpp"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class World;
 
 // The core carrying the arrows, above the swarm's root, and the distance between its rings.
 inline constexpr Vec3 k_core_position{0.0f, 1.5f, 0.0f};
@@ -41,6 +42,7 @@ class SwarmWorkload {
  private:
   World& world_;
   Polyline track_;
+  Template build_arrow_;
   Ref<GameObject> root_;
   Ref<GameObject> core_;
   float travelled_ = 0.0f;

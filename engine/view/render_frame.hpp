@@ -31,6 +31,10 @@ struct Sky {
   float fog_end = 140.0f;   // where everything is the horizon colour
 };
 
+// projection * view takes a world point to clip space with x right, y up and depth z/w from 0
+// at the near plane to 1 at the far one (a left-handed perspective, clip w = distance ahead of
+// the camera). The only conversion left to a renderer is its own depth range: OpenGL's -1..1
+// is one fixed matrix in front of `projection` (z' = 2z - w). Viewport y counts from the top.
 struct CameraView {
   Mat4 view{1.0f};        // world to camera, left-handed (+z ahead of the camera)
   Mat4 projection{1.0f};  // camera to clip; depth 0..1 maps to near..far, x right, y up
