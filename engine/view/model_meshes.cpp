@@ -1,5 +1,7 @@
 #include "engine/view/model_meshes.hpp"
 
+#include <optional>
+
 #include "engine/core/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/view/box_mesh.hpp"
@@ -8,10 +10,9 @@
 namespace engine {
 namespace {
 
-Result<MeshData> load_model(std::string_view name, Resources* resources) {
-  if (!resources) return Error{"model \"" + std::string(name) + "\": no resources to load it from"};
-  return Error{"models/" + std::string(name) + ".gltf: no model loader"};
-}
+// Where Resources' glTF models come in. Nothing to load from (no Resources, or no model loader
+// yet) is no fault of the model's: it is the box without an error.
+std::optional<Result<MeshData>> load_model(std::string_view /*name*/, Resources* /*resources*/) { return std::nullopt; }
 
 }  // namespace
 
@@ -19,10 +20,10 @@ MeshId ModelMeshes::get(std::string_view name, Resources* resources) {
   if (auto it = meshes_.find(name); it != meshes_.end()) return it->second;
   auto loaded = load_model(name, resources);
   MeshId id;
-  if (loaded) {
-    id = assets_.meshes.add(std::move(loaded.value()));
+  if (loaded && *loaded) {
+    id = assets_.meshes.add(std::move(loaded->value()));
   } else {
-    log_error(loaded.error() + "; drawn as a box");
+    if (loaded) log_error(loaded->error() + "; drawn as a box");
     id = box();
   }
   return meshes_.emplace(std::string(name), id).first->second;

@@ -16,7 +16,7 @@ struct ViewAssets;
 class ModelMeshes {
  public:
   explicit ModelMeshes(ViewAssets& assets) : assets_(assets) {}
-  // Without Resources every model is the box.
+  // Without Resources (or a model loader in it) every model is the box.
   MeshId get(std::string_view name, Resources* resources);
   MeshId box();
 

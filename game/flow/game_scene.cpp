@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/view/light.hpp"
 #include "game/flow/game_config.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
@@ -12,6 +13,23 @@
 #include "game/ui/result_screens_builder.hpp"
 
 namespace ZandrelSkyvane {
+namespace {
+
+// Warm, from above and in front of what faces the swarm, with a cool ambient so shaded sides
+// stay coloured.
+constexpr engine::Vec3 k_sun_angles{50.0f, 20.0f, 0.0f};
+constexpr engine::Vec3 k_sun_colour{1.0f, 0.95f, 0.85f};
+constexpr engine::Vec3 k_sky_ambient{0.5f, 0.58f, 0.72f};
+
+void build_sun(engine::World& world) {
+  engine::GameObject& sun = world.create_object("Directional Light");
+  sun.transform().set_local_euler_angles(k_sun_angles);
+  auto& light = sun.add_component<engine::Light>();
+  light.set_color(k_sun_colour);
+  light.set_ambient(k_sky_ambient);
+}
+
+}  // namespace
 
 void build_game_scene(engine::World& world, const GameConfig& config) {
   engine::GameObject& controller = world.create_object("GameController");
@@ -20,6 +38,7 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   GameUIController& hud = build_hud(world, config.ui);
   build_result_screens(world, hud, config.ui);
   build_coin_animation(world, hud, config.ui);
+  build_sun(world);
 }
 
 }  // namespace ZandrelSkyvane

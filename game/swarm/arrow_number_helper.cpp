@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/transform.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/text_mesh.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 
 namespace ZandrelSkyvane {

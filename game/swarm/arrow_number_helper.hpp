@@ -3,7 +3,7 @@
 #include "engine/core/object.hpp"
 
 namespace engine {
-class Text;
+class TextMesh;
 class Transform;
 }  // namespace engine
 
@@ -19,7 +19,7 @@ class ArrowNumberHelper : public engine::Component {
   // After the steering of this frame, so the label never trails the core by a frame.
   void late_update() override;
 
-  engine::Ref<engine::Text> number;
+  engine::Ref<engine::TextMesh> number;
   engine::Ref<ArrowPapaController> papa;
   engine::Ref<engine::Transform> arrow_cluster;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/anim/animation_clip.hpp"
@@ -10,6 +11,7 @@
 #include "engine/core/world.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/look/look.hpp"
 #include "game/swarm/arrow_kinds.hpp"
 #include "game/swarm/arrow_pool_config.hpp"
 #include "game/swarm/game_pool_controller.hpp"
@@ -21,6 +23,7 @@ namespace {
 constexpr const char* k_show_arrow_state = "ShowArrow";
 constexpr const char* k_show_barbecue_arrow_state = "ShowBarbecueArrow";
 constexpr const char* k_pool_controller_name = "GamePoolController";
+constexpr std::string_view k_wooden_arrow_model = "arrow_stick";
 
 using Clip = std::shared_ptr<const engine::AnimationClip>;
 
@@ -38,11 +41,12 @@ Clip make_show_clip(const char* state, const ArrowShowClip& shape) {
 }
 
 template <class Kind>
-engine::Template arrow_template(std::string name, Clip show) {
-  return [name = std::move(name), show = std::move(show)](engine::World& world) -> engine::GameObject& {
+engine::Template arrow_template(std::string name, std::string_view model_name, Clip show) {
+  return [name = std::move(name), model_name, show = std::move(show)](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.create_object(name);
     auto& arrow = root.add_component<Kind>();
     engine::GameObject& model = world.create_object(k_arrow_model_name, &root.transform());
+    add_model(model, model_name);
     auto& animator = model.add_component<engine::Animator>();
     animator.add_state(show);
     arrow.player = animator;
@@ -53,7 +57,7 @@ engine::Template arrow_template(std::string name, Clip show) {
 template <class Kind>
 void add_pooled(engine::ObjectPool& pool, const std::string& pool_name, GamePoolItemType type, const Clip& show) {
   std::string name(game_pool_item_name(type));
-  pool.add_template(pool_name, name, arrow_template<Kind>(name, show));
+  pool.add_template(pool_name, name, arrow_template<Kind>(name, game_pool_item_model(type), show));
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ void register_arrow_pool(engine::ObjectPool& pool, engine::Resources& resources,
   add_pooled<BarbecueArrow>(pool, pool_name, T::BarbecueArrow, show_arrow);
   add_pooled<BaguetteArrow>(pool, pool_name, T::BaguetteArrow, show_arrow);
 
-  resources.register_template(k_wooden_arrow_path, arrow_template<WoodenArrow>("WoodenArrow", show_barbecue_arrow));
+  resources.register_template(k_wooden_arrow_path, arrow_template<WoodenArrow>("WoodenArrow", k_wooden_arrow_model, show_barbecue_arrow));
 }
 
 engine::Result<void> register_arrow_pool(engine::World& world) {

@@ -5,7 +5,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/camera.hpp"
+#include "engine/view/text_mesh.hpp"
+#include "game/look/look.hpp"
+#include "game/look/shadow_follow_helper.hpp"
 #include "game/swarm/arrow_core_check_helper.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
@@ -25,6 +28,12 @@ constexpr const char* k_number_text_name = "number";
 constexpr const char* k_camera_tag = "MainCamera";
 constexpr const char* k_left_wing_name = "left_wing";
 constexpr const char* k_right_wing_name = "right_wing";
+constexpr float k_number_size = 0.9f;
+// A full ring of arrows at the core's unsquashed scale.
+constexpr float k_shadow_diameter = 2.6f;
+constexpr float k_camera_field_of_view = 60.0f;
+constexpr float k_camera_near = 0.3f;
+constexpr float k_camera_far = 220.0f;
 
 engine::ParticleSettings consume_effect(const SwarmConsumeEffectConfig& c) {
   engine::ParticleSettings s;
@@ -56,8 +65,13 @@ engine::GameObject& build_swarm_tree(engine::World& world, const SwarmConfig& co
   engine::GameObject& label = world.create_object(k_number_label_name, &root.transform());
   label.transform().set_local_position({0.0f, config.number_label_height, -k_label_behind_core});
   engine::GameObject& text = world.create_object(k_number_text_name, &label.transform());
-  auto& number = text.add_component<engine::Text>();
+  auto& number = add_label(text, k_number_size);
   auto& number_helper = label.add_component<ArrowNumberHelper>();
+
+  engine::GameObject& shadow = add_shadow(root, k_shadow_diameter);
+  auto& shadow_follow = shadow.add_component<ShadowFollowHelper>();
+  shadow_follow.target = core.transform();
+  shadow_follow.diameter = k_shadow_diameter;
 
   engine::GameObject& effect = world.create_object(k_consume_effect_name, &root.transform());
   effect.transform().set_local_position(k_core_position);
@@ -90,6 +104,9 @@ engine::GameObject& build_swarm_tree(engine::World& world, const SwarmConfig& co
   follow.check_offset = config.camera.check_offset;
   follow.default_angle = config.camera.default_angle;
   follow.check_angle = config.camera.check_angle;
+  auto& lens = camera.add_component<engine::Camera>();
+  lens.set_field_of_view(k_camera_field_of_view);
+  lens.set_clip_planes(k_camera_near, k_camera_far);
 
   return root;
 }

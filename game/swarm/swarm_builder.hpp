@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's swarm: the root with its controller and audio source, and as its children
-// the core (contact box, contact dispatcher, steering), the count label, the consume effect and
-// the camera; beside it the wing follower.
+// the core (contact box, contact dispatcher, steering), the count label, the blob shadow, the
+// consume effect and the camera; beside it the wing follower.
 namespace engine {
 class World;
 }

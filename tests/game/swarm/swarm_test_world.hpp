@@ -18,7 +18,7 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/text_mesh.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/host/current_world.hpp"
 #include "game/host/recording_analytics.hpp"

@@ -1,0 +1,80 @@
+#include "game/look/look.hpp"
+
+#include <array>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/view/mesh_renderer.hpp"
+#include "engine/view/text_mesh.hpp"
+#include "engine/view/view_system.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+constexpr const char* k_shadow_model = "shadow_blob";
+constexpr const char* k_shadow_name = "shadow";
+// Above the road's top so the blob never fights it for depth.
+constexpr float k_shadow_lift = 0.03f;
+// Thin, so a shadow drawn as the stand-in box still lies flat.
+constexpr float k_shadow_thickness = 0.02f;
+constexpr engine::Vec4 k_label_outline{0.08f, 0.1f, 0.2f, 1.0f};
+constexpr float k_label_outline_width = 0.18f;
+
+struct LookMaterials {
+  std::array<engine::MaterialId, 3> ids{};
+};
+
+engine::Material material_of(LookMaterial kind) {
+  engine::Material m;
+  switch (kind) {
+    case LookMaterial::glass:
+      m.transparent = true;
+      m.double_sided = true;
+      break;
+    case LookMaterial::shadow:
+      m.shading = engine::Shading::shadow;
+      m.color = {0.0f, 0.05f, 0.2f, 0.35f};
+      m.transparent = true;
+      break;
+    case LookMaterial::solid:
+      break;
+  }
+  return m;
+}
+
+}  // namespace
+
+engine::MaterialId look_material(engine::World& world, LookMaterial material) {
+  auto* materials = world.services().find<LookMaterials>();
+  if (!materials) materials = &world.services().emplace<LookMaterials>();
+  engine::MaterialId& id = materials->ids[static_cast<std::size_t>(material)];
+  if (!world.view().assets().materials.get(id)) id = world.view().assets().materials.add(material_of(material));
+  return id;
+}
+
+engine::MeshRenderer& add_model(engine::GameObject& object, std::string_view model, LookMaterial material,
+                                engine::Vec4 tint) {
+  engine::World& world = object.world();
+  auto& renderer =
+      object.add_component<engine::MeshRenderer>(world.view().model(model), look_material(world, material));
+  renderer.set_tint(tint);
+  return renderer;
+}
+
+engine::GameObject& add_shadow(engine::GameObject& object, float diameter) {
+  engine::GameObject& shadow = object.world().create_object(k_shadow_name, &object.transform());
+  shadow.transform().set_local_position({0.0f, k_shadow_lift, 0.0f});
+  shadow.transform().set_local_scale({diameter, k_shadow_thickness, diameter});
+  add_model(shadow, k_shadow_model, LookMaterial::shadow);
+  return shadow;
+}
+
+engine::TextMesh& add_label(engine::GameObject& object, float size) {
+  auto& label = object.add_component<engine::TextMesh>();
+  label.set_size(size);
+  label.set_outline_color(k_label_outline);
+  label.set_outline(k_label_outline_width);
+  return label;
+}
+
+}  // namespace ZandrelSkyvane

@@ -1,0 +1,35 @@
+#pragma once
+// What the game's objects look like: the few materials every model shares in one world, and
+// the makers that give an object its model, a blob shadow or a world label. Models are looked up
+// by name in <assets>/models and drawn with their vertex colours; a tint recolours a neutral one.
+#include <string_view>
+
+#include "engine/core/math.hpp"
+#include "engine/view/asset_id.hpp"
+
+namespace engine {
+class GameObject;
+class MeshRenderer;
+class TextMesh;
+class World;
+}  // namespace engine
+
+namespace ZandrelSkyvane {
+
+enum class LookMaterial {
+  solid,   // lit, opaque
+  glass,   // lit, translucent and double-sided: gate panels
+  shadow,  // a soft dark blob
+};
+
+// Made in the world's render assets on first use, then shared.
+engine::MaterialId look_material(engine::World& world, LookMaterial material);
+
+engine::MeshRenderer& add_model(engine::GameObject& object, std::string_view model,
+                                LookMaterial material = LookMaterial::solid, engine::Vec4 tint = engine::Vec4(1.0f));
+// A child "shadow" lying just above the object's ground plane, `diameter` across.
+engine::GameObject& add_shadow(engine::GameObject& object, float diameter);
+// White with a dark outline, readable over sky and road alike; `size` is the line height.
+engine::TextMesh& add_label(engine::GameObject& object, float size);
+
+}  // namespace ZandrelSkyvane
