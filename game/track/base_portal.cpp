@@ -3,7 +3,7 @@
 #include "engine/core/box_collider.hpp"
 #include "engine/core/collider.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/text_mesh.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -37,7 +37,7 @@ void BasePortal::trigger_me() {
 
 void BasePortal::show_label() {
   const auto index = static_cast<std::size_t>(type);
-  if (engine::Text* label = tips.get(); label && index < tips_type.size())
+  if (engine::TextMesh* label = tips.get(); label && index < tips_type.size())
     label->set_text(tips_type[index] + std::to_string(magnification));
 }
 

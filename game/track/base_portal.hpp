@@ -10,7 +10,7 @@
 
 namespace engine {
 class Collider;
-class Text;
+class TextMesh;
 }  // namespace engine
 
 namespace ZandrelSkyvane {
@@ -40,7 +40,7 @@ class BasePortal : public engine::Component {
   PortalIncreaseType type = PortalIncreaseType::Increase;
   std::int32_t magnification = 0;
   float time = 0.0f;
-  engine::Ref<engine::Text> tips;
+  engine::Ref<engine::TextMesh> tips;
   engine::Ref<BasePortal> partner;
 
  protected:

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "game/look/look.hpp"
 #include "game/track/enemy_collision_helper.hpp"
 #include "game/track/enemy_kinds.hpp"
 
@@ -33,16 +34,26 @@ constexpr float k_die_effect_duration = 0.8f;
 const engine::Vec3 k_die_gravity{0.0f, -6.0f, 0.0f};
 const engine::Vec4 k_die_colour{0.9f, 0.2f, 0.15f, 1.0f};
 
+// The blob is a little wider than the contact box, as a standing figure's shadow reads.
+constexpr float k_shadow_over_box = 1.2f;
+
 struct KindEntry {
   EnemyKind kind;
   std::string_view name;
   std::string_view short_name;
+  std::string_view model;
 };
 constexpr std::array<KindEntry, 3> k_kinds = {{
-    {EnemyKind::Soldier, "EnemySoldier", "Soldier"},
-    {EnemyKind::Sergeant, "EnemySergeant", "Sergeant"},
-    {EnemyKind::Lieutenants, "EnemyLieutenants", "Lieutenants"},
+    {EnemyKind::Soldier, "EnemySoldier", "Soldier", "enemy_soldier"},
+    {EnemyKind::Sergeant, "EnemySergeant", "Sergeant", "enemy_sergeant"},
+    {EnemyKind::Lieutenants, "EnemyLieutenants", "Lieutenants", "enemy_lieutenant"},
 }};
+
+const KindEntry& entry_of(EnemyKind kind) {
+  for (const KindEntry& entry : k_kinds)
+    if (entry.kind == kind) return entry;
+  return k_kinds[0];
+}
 
 BaseEnemy& add_kind(engine::GameObject& object, EnemyKind kind) {
   switch (kind) {
@@ -101,6 +112,8 @@ engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
   enemy.coin = def.coin;
 
   engine::GameObject& model = world.create_object(k_model_name, &root.transform());
+  add_model(model, entry_of(def.kind).model);
+  add_shadow(root, def.collider_size.x * k_shadow_over_box);
   auto& animator = model.add_component<engine::Animator>();
   animator.add_state(die_clip(def.die_duration));
   // Switched on at death.
@@ -123,11 +136,7 @@ engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
 
 }  // namespace
 
-std::string_view enemy_kind_name(EnemyKind kind) {
-  for (const KindEntry& entry : k_kinds)
-    if (entry.kind == kind) return entry.name;
-  return k_kinds[0].name;
-}
+std::string_view enemy_kind_name(EnemyKind kind) { return entry_of(kind).name; }
 
 std::optional<EnemyKind> enemy_kind_from_name(std::string_view name) {
   for (const KindEntry& entry : k_kinds)

@@ -1,7 +1,7 @@
 #pragma once
 // Enemy templates for the map builder: a root tagged "Enemy" with its kind's component and a
-// trigger box, a "model" child holding the "Die" animator, the arrow attachment points and the
-// death effect. The defaults give a man-sized enemy facing -z (towards a swarm flying +z).
+// trigger box, a "model" child holding the kind's model, the "Die" animator and the arrow
+// attachment points, a blob shadow and the death effect. The defaults give a man-sized enemy facing -z (towards a swarm flying +z).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -16,7 +16,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/text_mesh.hpp"
+#include "game/look/gate_look.hpp"
+#include "game/look/look.hpp"
+#include "game/look/road_look.hpp"
 #include "game/track/enemy_builder.hpp"
 #include "game/track/finish_builder.hpp"
 #include "game/track/map_file.hpp"
@@ -49,7 +52,7 @@ constexpr float k_gate_height = 3.0f;
 constexpr float k_gate_depth = 0.4f;
 constexpr float k_pair_offset = 1.25f;
 constexpr float k_label_height = 3.4f;
-constexpr int k_label_font_size = 96;
+constexpr float k_label_size = 1.3f;
 constexpr float k_podium_enemy_spacing = 1.4f;
 constexpr float k_firework_spread = 2.0f;
 
@@ -85,7 +88,7 @@ BasePortal& add_portal(engine::GameObject& object, PortalIncreaseType type, bool
   return add_kind<IncreasePortalStatic, IncreasePortalDynamic>(object, slides);
 }
 
-void build_road(engine::World& world, const MapFile& map, engine::GameObject& root, MapHelper& helper) {
+engine::GameObject& build_road(engine::World& world, const MapFile& map, engine::GameObject& root, MapHelper& helper) {
   engine::GameObject& road = world.create_object("Road", &root.transform());
   for (std::size_t i = 0; i < map.road.size(); ++i) {
     engine::GameObject& piece = world.create_object(numbered("Road", i), &road.transform());
@@ -100,6 +103,7 @@ void build_road(engine::World& world, const MapFile& map, engine::GameObject& ro
     }
     helper.path_list.emplace_back(road_helper);
   }
+  return road;
 }
 
 void build_gate(engine::World& world, const MapGate& gate, const std::string& name, engine::Vec3 position, float yaw,
@@ -130,9 +134,8 @@ void build_gate(engine::World& world, const MapGate& gate, const std::string& na
 
   engine::GameObject& label = world.create_object(k_label_name, &son.transform());
   label.transform().set_local_position({0.0f, k_label_height, 0.0f});
-  auto& text = label.add_component<engine::Text>();
-  text.set_font_size(k_label_font_size);
-  portal.tips = text;
+  portal.tips = add_label(label, k_label_size);
+  add_gate_look(son, gate.type);
 }
 
 void build_gates(engine::World& world, const MapFile& map, const TrackLine& line, engine::GameObject& root) {
@@ -232,8 +235,9 @@ engine::GameObject& build_map(engine::World& world, const MapFile& map, const st
   helper.speed = map.speed;
   helper.path = path;
   path.helper = helper;
-  build_road(world, map, root, helper);
+  engine::GameObject& road = build_road(world, map, root, helper);
   const TrackLine line = track_line_of(map.road);
+  add_road_look(road, line.points());
   build_gates(world, map, line, root);
   build_enemies(world, map, line, root);
   build_finish(world, map, line, root, helper);

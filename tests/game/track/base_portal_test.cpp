@@ -9,7 +9,7 @@
 #include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/text_mesh.hpp"
 #include "game/track/portal_kinds.hpp"
 #include "game/track/portal_trigger_helper.hpp"
 
@@ -48,7 +48,7 @@ BasePortal& make_gate(engine::World& world, Vec3 position, PortalIncreaseType ty
     box.set_size({2.6f, 3.0f, 0.4f});
     contact.add_component<PortalTriggerHelper>();
     engine::GameObject& label = w.create_object("tips", &son.transform());
-    portal.tips = label.add_component<engine::Text>();
+    portal.tips = label.add_component<engine::TextMesh>();
     return gate;
   });
   return *root.get_component<BasePortal>();

@@ -18,7 +18,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/text_mesh.hpp"
 #include "game/track/base_enemy.hpp"
 #include "game/track/check_helper.hpp"
 #include "game/track/destination_helper.hpp"

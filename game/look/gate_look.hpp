@@ -1,0 +1,17 @@
+#pragma once
+// A gate's frame and its translucent panel, on the gate's moving part so both slide with it.
+// The panel's colour tells the kind at a glance: blue and green gates give arrows, red and
+// orange ones take them.
+#include "engine/core/math.hpp"
+#include "game/track/portal_increase_type.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace ZandrelSkyvane {
+
+engine::Vec4 gate_panel_tint(PortalIncreaseType type);
+void add_gate_look(engine::GameObject& moving_part, PortalIncreaseType type);
+
+}  // namespace ZandrelSkyvane

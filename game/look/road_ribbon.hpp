@@ -1,0 +1,28 @@
+#pragma once
+// The road as one mesh made from the sampled track: a flat slab that follows the track's bends,
+// pale on top with darker kerbs along both edges and darker sides, floating over the sky. The
+// strip is continuous, so the joints between road pieces do not show.
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/view/mesh_data.hpp"
+
+namespace ZandrelSkyvane {
+
+struct RibbonShape {
+  // The swarm steers within +-2 of the track and its outer ring reaches about a unit further.
+  float half_width = 3.4f;
+  float kerb_width = 0.35f;
+  float thickness = 0.6f;
+  // Before the first point, under the swarm as it waits at the start.
+  float lead_in = 6.0f;
+  engine::Vec4 top_colour{0.96f, 0.94f, 0.9f, 1.0f};
+  engine::Vec4 kerb_colour{0.42f, 0.5f, 0.72f, 1.0f};
+  engine::Vec4 side_colour{0.62f, 0.68f, 0.86f, 1.0f};
+};
+
+// Points closer than a hair to the previous one are skipped; fewer than two distinct points
+// give an empty mesh.
+engine::MeshData road_ribbon(const std::vector<engine::Vec3>& track, const RibbonShape& shape = {});
+
+}  // namespace ZandrelSkyvane
