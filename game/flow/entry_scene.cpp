@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/view/camera.hpp"
 #include "game/data/skin_data.hpp"
 #include "game/flow/game_config.hpp"
 #include "game/flow/holder.hpp"
@@ -51,6 +52,12 @@ void build_analytics(engine::World& world, const GameConfig& config) {
   world.dont_destroy_on_load(object);
 }
 
+// The start screen is all UI: the camera only clears to the sky behind it.
+void build_camera(engine::World& world) {
+  engine::GameObject& camera = world.create_object("Main Camera");
+  camera.add_component<engine::Camera>().set_layer_mask(0);
+}
+
 void build_start_screen(engine::World& world, const GameConfig& config) {
   engine::GameObject& canvas = world.create_object("Canvas");
   canvas.add_component<engine::Canvas>();
@@ -87,6 +94,7 @@ void build_entry_scene(engine::World& world, const GameConfig& config,
   build_holder(world, config, clips);
   build_pool_controller(world);
   build_analytics(world, config);
+  build_camera(world);
   build_start_screen(world, config);
 }
 

@@ -9,7 +9,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/text_mesh.hpp"
+#include "game/look/look.hpp"
+#include "game/look/podium_look.hpp"
 #include "game/track/check_helper.hpp"
 #include "game/track/destination_helper.hpp"
 #include "game/track/firework_helper.hpp"
@@ -36,6 +38,9 @@ constexpr engine::FloatRange k_firework_speed{3.0f, 6.0f};
 constexpr engine::FloatRange k_firework_lifetime{0.8f, 1.4f};
 constexpr engine::FloatRange k_firework_size{0.15f, 0.3f};
 const engine::Vec3 k_firework_gravity{0.0f, -3.0f, 0.0f};
+constexpr float k_label_size = 1.0f;
+constexpr const char* k_check_model = "check_point";
+constexpr const char* k_destination_model = "finish";
 
 std::shared_ptr<const engine::AnimationClip> landing_clip(int state, const PodiumDef& def) {
   auto clip = std::make_shared<engine::AnimationClip>();
@@ -87,7 +92,7 @@ engine::GameObject& build_podium_tree(engine::World& world, const PodiumDef& def
   auto& podium = root.add_component<Podium>();
   podium.magnification = def.magnification;
 
-  world.create_object(k_model_name, &root.transform());
+  add_podium_look(world.create_object(k_model_name, &root.transform()), def.magnification);
 
   engine::GameObject& enemy_papa = world.create_object(k_enemy_papa_name, &root.transform());
   enemy_papa.set_tag(k_podium_tag);
@@ -100,7 +105,7 @@ engine::GameObject& build_podium_tree(engine::World& world, const PodiumDef& def
   for (std::size_t i = 0; i < def.label_positions.size(); ++i) {
     engine::GameObject& label = world.create_object(k_label_prefix + std::to_string(i) + ")", &texts.transform());
     label.transform().set_local_position(def.label_positions[i]);
-    label.add_component<engine::Text>();
+    add_label(label, k_label_size);
   }
 
   engine::GameObject& fireworks = world.create_object(k_fireworks_name, &root.transform());
@@ -113,8 +118,9 @@ engine::GameObject& build_podium_tree(engine::World& world, const PodiumDef& def
 }
 
 template <class Marker>
-engine::GameObject& build_marker(engine::World& world, const std::string& name, const char* tag, engine::Vec3 position,
-                                 engine::Vec3 center, engine::Vec3 size, engine::Transform* parent) {
+engine::GameObject& build_marker(engine::World& world, const std::string& name, const char* tag, const char* model,
+                                 engine::Vec3 position, engine::Vec3 center, engine::Vec3 size,
+                                 engine::Transform* parent) {
   return world.instantiate(
       [&](engine::World& w) -> engine::GameObject& {
         engine::GameObject& object = w.create_object(name);
@@ -122,6 +128,7 @@ engine::GameObject& build_marker(engine::World& world, const std::string& name, 
         object.transform().set_local_position(position);
         add_trigger_box(object, center, size);
         object.add_component<Marker>();
+        add_model(object, model);
         return object;
       },
       parent);
@@ -135,13 +142,13 @@ engine::GameObject& build_podium(engine::World& world, const PodiumDef& def, eng
 }
 
 engine::GameObject& build_check_point(engine::World& world, const CheckPointDef& def, engine::Transform* parent) {
-  return build_marker<CheckHelper>(world, def.name, k_check_tag, def.position, def.collider_center, def.collider_size,
-                                   parent);
+  return build_marker<CheckHelper>(world, def.name, k_check_tag, k_check_model, def.position, def.collider_center,
+                                   def.collider_size, parent);
 }
 
 engine::GameObject& build_destination(engine::World& world, const DestinationDef& def, engine::Transform* parent) {
-  return build_marker<DestinationHelper>(world, def.name, k_destination_tag, def.position, def.collider_center,
-                                         def.collider_size, parent);
+  return build_marker<DestinationHelper>(world, def.name, k_destination_tag, k_destination_model, def.position,
+                                         def.collider_center, def.collider_size, parent);
 }
 
 engine::GameObject& build_fireworks(engine::World& world, const FireworkDef& def, engine::Transform* parent) {

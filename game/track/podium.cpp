@@ -10,7 +10,7 @@
 #include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/text_mesh.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -63,7 +63,7 @@ void Podium::awake() {
   if (!labels) return;
   const std::string text = podium_label(magnification);
   for (engine::Transform* child : labels->children())
-    if (auto* label = child->game_object().get_component<engine::Text>()) label->set_text(text);
+    if (auto* label = child->game_object().get_component<engine::TextMesh>()) label->set_text(text);
 }
 
 void Podium::start() {

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/view/text_mesh.hpp"
 #include "game/track/check_helper.hpp"
 #include "game/track/destination_helper.hpp"
 #include "game/track/finish_builder.hpp"
@@ -74,7 +74,7 @@ TEST_F(PodiumTest, EveryLabelShowsTheMultiplierAndLandingPlaysItsState) {
     Podium& podium = make_podium(def);
     ASSERT_EQ(podium.text_papa->child_count(), 3);
     for (engine::Transform* child : podium.text_papa->children())
-      EXPECT_EQ(child->game_object().get_component<engine::Text>()->text(), c.label);
+      EXPECT_EQ(child->game_object().get_component<engine::TextMesh>()->text(), c.label);
     podium.trigger_podium();
     EXPECT_EQ(animator(podium).current_state(), c.state);
     EXPECT_TRUE(animator(podium).is_playing());
