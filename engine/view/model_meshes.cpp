@@ -29,6 +29,12 @@ MeshId ModelMeshes::get(std::string_view name, Resources* resources) {
   return meshes_.emplace(std::string(name), id).first->second;
 }
 
+MeshId ModelMeshes::add(std::string name, MeshData mesh) {
+  const MeshId id = assets_.meshes.add(std::move(mesh));
+  meshes_.insert_or_assign(std::move(name), id);
+  return id;
+}
+
 MeshId ModelMeshes::box() {
   if (!assets_.meshes.get(box_)) box_ = assets_.meshes.add(box_mesh());
   return box_;

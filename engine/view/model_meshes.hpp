@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/view/asset_id.hpp"
+#include "engine/view/mesh_data.hpp"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ class ModelMeshes {
   explicit ModelMeshes(ViewAssets& assets) : assets_(assets) {}
   // Without Resources (or a model loader in it) every model is the box.
   MeshId get(std::string_view name, Resources* resources);
+  // A model made in code, found by name from now on as a loaded one would be.
+  MeshId add(std::string name, MeshData mesh);
   MeshId box();
 
  private:

@@ -27,6 +27,7 @@ class ViewSystem {
   const ViewAssets& assets() const { return assets_; }
   // Meshes of named models; see ModelMeshes.
   MeshId model(std::string_view name);
+  MeshId add_model(std::string name, MeshData mesh) { return models_.add(std::move(name), std::move(mesh)); }
 
   template <class T>
   T& set_renderer(std::unique_ptr<T> renderer) {

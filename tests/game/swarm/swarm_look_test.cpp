@@ -1,0 +1,68 @@
+// What the swarm hands the renderer: its camera looking at it, its count label and its shadow.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <memory>
+
+#include "engine/view/camera.hpp"
+#include "engine/view/recording_renderer.hpp"
+#include "engine/view/view_system.hpp"
+#include "game/swarm/arrow_number_helper.hpp"
+#include "game/swarm/swarm_builder.hpp"
+#include "tests/game/swarm/swarm_test_world.hpp"
+
+namespace ZandrelSkyvane {
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+
+class SwarmLookTest : public SwarmTestWorld {
+ protected:
+  SwarmLookTest() : renderer_(world_.view().set_renderer(std::make_unique<engine::RecordingRenderer>())) {
+    world_.view().set_target_size(540, 960);
+  }
+  const engine::RenderFrame& frame() const { return renderer_.last_frame(); }
+
+  engine::RecordingRenderer& renderer_;
+};
+
+// In the camera's view volume: inside the picture and between the clip planes.
+bool in_view(const engine::CameraView& camera, Vec3 point) {
+  const Vec4 clip = camera.projection * camera.view * Vec4(point, 1.0f);
+  const Vec3 ndc = Vec3(clip) / clip.w;
+  return clip.w > 0.0f && std::abs(ndc.x) < 1.0f && std::abs(ndc.y) < 1.0f && ndc.z > 0.0f && ndc.z < 1.0f;
+}
+
+TEST_F(SwarmLookTest, TheGameCameraSeesTheSwarmFromBehindAndAboveWithTheCountLabelOverIt) {
+  lay_out(20);
+  world_.step(1);
+  ASSERT_EQ(frame().cameras.size(), 1u);
+  const engine::CameraView& camera = frame().cameras.front();
+  EXPECT_TRUE(in_view(camera, core().position()));
+  EXPECT_LT(camera.position.z, core().position().z);
+  EXPECT_GT(camera.position.y, core().position().y);
+
+  const engine::Transform& number = papa_->number_helper->number->transform();
+  const engine::TextItem* drawn = nullptr;
+  for (const engine::TextItem& t : frame().texts)
+    if (glm::distance(Vec3(t.world[3]), number.position()) < 1e-3f) drawn = &t;
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->text, label());
+  EXPECT_TRUE(in_view(camera, number.position()));
+}
+
+TEST_F(SwarmLookTest, TheBlobShadowStaysOnTheGroundUnderTheSteeringCore) {
+  lay_out(20);
+  world_.step(1);
+  core().set_local_position(core().local_position() + Vec3(1.5f, 0.0f, 0.0f));
+  world_.step(1);
+  const engine::Transform* shadow = root().find("shadow");
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_NEAR(shadow->position().x, core().position().x, 1e-4f);
+  EXPECT_NEAR(shadow->position().z, core().position().z, 1e-4f);
+  EXPECT_LT(shadow->position().y, 0.1f + root().position().y);
+}
+
+}  // namespace
+}  // namespace ZandrelSkyvane
