@@ -9,7 +9,6 @@
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
-#include "engine/view/view_system.hpp"
 
 namespace engine {
 
@@ -40,19 +39,13 @@ void ParticleSystem::play() {
 
 void ParticleSystem::stop() { emitting_ = false; }
 
-ParticleSystem::~ParticleSystem() {
-  if (view_slot_ >= 0) world().view().registry().particles.remove(*this);
-}
-
 void ParticleSystem::on_enable() {
-  world().view().registry().particles.add(*this);
+  ViewComponent::on_enable();
   if (!settings_.play_on_awake) return;
   clear();
   emitting_ = false;
   play();
 }
-
-void ParticleSystem::on_disable() { world().view().registry().particles.remove(*this); }
 
 void ParticleSystem::update() {
   const float dt = time().delta_time;

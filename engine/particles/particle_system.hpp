@@ -2,12 +2,11 @@
 // CPU-simulated particles for the renderer. Random draws come from the world's generator, so a
 // seeded world gives the same particles on every run.
 #include <cstddef>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/view/view_component.hpp"
 
 namespace engine {
 
@@ -70,11 +69,10 @@ struct Particle {
   Vec4 colour{1.0f};
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public ViewComponent<ParticleSystem, &ViewRegistry::particles> {
  public:
   ParticleSystem() = default;
   explicit ParticleSystem(ParticleSettings settings) : settings_(std::move(settings)) {}
-  ~ParticleSystem() override;
 
   ParticleSettings& settings() { return settings_; }
   const ParticleSettings& settings() const { return settings_; }
@@ -91,12 +89,9 @@ class ParticleSystem : public Component {
 
   // Restarts on every activation when play_on_awake is set.
   void on_enable() override;
-  void on_disable() override;
   void update() override;
 
  private:
-  template <class>
-  friend class ViewList;
   void restart_bursts();
   void simulate(float dt);
   void emit_over(float dt);
@@ -110,7 +105,6 @@ class ParticleSystem : public Component {
   std::size_t next_burst_ = 0;  // index into bursts sorted by time
   std::vector<std::size_t> burst_order_;
   bool emitting_ = false;
-  std::int32_t view_slot_ = -1;  // in the world's view registry while enabled
 };
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/transform.hpp"
-#include "engine/core/world.hpp"
-#include "engine/view/view_system.hpp"
 
 namespace engine {
 namespace {
@@ -18,10 +16,6 @@ constexpr float k_min_fov = 1.0f;
 constexpr float k_max_fov = 179.0f;
 
 }  // namespace
-
-Camera::~Camera() {
-  if (view_slot_ >= 0) world().view().registry().cameras.remove(*this);
-}
 
 void Camera::set_clip_planes(float near_plane, float far_plane) {
   near_ = std::max(near_plane, k_min_near);
@@ -38,11 +32,8 @@ Mat4 Camera::projection_matrix(float aspect) const {
 }
 
 void Camera::on_enable() {
-  ViewRegistry& registry = world().view().registry();
-  serial_ = ++registry.enable_serial;
-  registry.cameras.add(*this);
+  serial_ = ++view_registry(world()).enable_serial;
+  ViewComponent::on_enable();
 }
-
-void Camera::on_disable() { world().view().registry().cameras.remove(*this); }
 
 }  // namespace engine

@@ -4,16 +4,14 @@
 // layer bit is in its mask.
 #include <cstdint>
 
-#include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/view/view_component.hpp"
 #include "engine/view/render_frame.hpp"
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public ViewComponent<Camera, &ViewRegistry::cameras> {
  public:
-  ~Camera() override;
-
   float field_of_view() const { return field_of_view_; }
   void set_field_of_view(float vertical_degrees) { field_of_view_ = vertical_degrees; }
   float near_clip() const { return near_; }
@@ -35,13 +33,10 @@ class Camera : public Component {
   Mat4 projection_matrix(float aspect) const;
   std::uint64_t enable_serial() const { return serial_; }
 
+  // Stamps the enabling order, which picks between cameras of one depth and between lights.
   void on_enable() final;
-  void on_disable() final;
 
  private:
-  template <class>
-  friend class ViewList;
-  std::int32_t view_slot_ = -1;
   std::uint64_t serial_ = 0;
   float field_of_view_ = 60.0f;
   float near_ = 0.3f;

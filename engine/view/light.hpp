@@ -3,15 +3,13 @@
 // light; with several enabled, the one enabled first wins.
 #include <cstdint>
 
-#include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/view/view_component.hpp"
 
 namespace engine {
 
-class Light : public Component {
+class Light : public ViewComponent<Light, &ViewRegistry::lights> {
  public:
-  ~Light() override;
-
   Vec3 color() const { return color_; }
   void set_color(Vec3 rgb) { color_ = rgb; }
   // Added to every lit face whatever its direction.
@@ -20,13 +18,10 @@ class Light : public Component {
   Vec3 direction() const;
   std::uint64_t enable_serial() const { return serial_; }
 
+  // Stamps the enabling order, which picks between cameras of one depth and between lights.
   void on_enable() final;
-  void on_disable() final;
 
  private:
-  template <class>
-  friend class ViewList;
-  std::int32_t view_slot_ = -1;
   std::uint64_t serial_ = 0;
   Vec3 color_{1.0f, 0.96f, 0.88f};
   Vec3 ambient_{0.55f, 0.62f, 0.75f};

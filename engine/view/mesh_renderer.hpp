@@ -3,17 +3,16 @@
 // callback, so thousands of arrows cost nothing until a frame is extracted.
 #include <cstdint>
 
-#include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/view/asset_id.hpp"
+#include "engine/view/view_component.hpp"
 
 namespace engine {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public ViewComponent<MeshRenderer, &ViewRegistry::meshes> {
  public:
   MeshRenderer() = default;
   MeshRenderer(MeshId mesh, MaterialId material) : mesh_(mesh), material_(material) {}
-  ~MeshRenderer() override;
 
   MeshId mesh() const { return mesh_; }
   void set_mesh(MeshId mesh) { mesh_ = mesh; }
@@ -25,13 +24,7 @@ class MeshRenderer : public Component {
   std::uint32_t layer() const { return layer_; }
   void set_layer(std::uint32_t layer) { layer_ = layer; }
 
-  void on_enable() final;
-  void on_disable() final;
-
  private:
-  template <class>
-  friend class ViewList;
-  std::int32_t view_slot_ = -1;
   MeshId mesh_;
   MaterialId material_;
   Vec4 tint_{1.0f};

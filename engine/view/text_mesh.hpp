@@ -6,16 +6,14 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/alignment.hpp"
+#include "engine/view/view_component.hpp"
 
 namespace engine {
 
-class TextMesh : public Component {
+class TextMesh : public ViewComponent<TextMesh, &ViewRegistry::texts> {
  public:
-  ~TextMesh() override;
-
   const std::string& text() const { return text_; }
   void set_text(std::string text) { text_ = std::move(text); }
   // Line height in world units.
@@ -35,13 +33,7 @@ class TextMesh : public Component {
   std::uint32_t layer() const { return layer_; }
   void set_layer(std::uint32_t layer) { layer_ = layer; }
 
-  void on_enable() final;
-  void on_disable() final;
-
  private:
-  template <class>
-  friend class ViewList;
-  std::int32_t view_slot_ = -1;
   std::string text_;
   float size_ = 1.0f;
   Vec4 color_{1.0f};

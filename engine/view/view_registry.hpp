@@ -13,6 +13,7 @@ class Light;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
+class World;
 
 struct ViewRegistry {
   ViewList<Camera> cameras;
@@ -22,5 +23,8 @@ struct ViewRegistry {
   ViewList<ParticleSystem> particles;
   std::uint64_t enable_serial = 0;  // stamps cameras and lights, which are chosen by enabling order
 };
+
+// The world's registry, for components that include no more than this header.
+ViewRegistry& view_registry(World& world);
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 
 ViewSystem::ViewSystem(World& world) : world_(world), models_(assets_), extractor_(assets_) {}
 
+ViewRegistry& view_registry(World& world) { return world.view().registry(); }
+
 MeshId ViewSystem::model(std::string_view name) { return models_.get(name, world_.services().find<Resources>()); }
 
 void ViewSystem::render() {
