@@ -1,6 +1,7 @@
 #include "engine/view/model_meshes.hpp"
 
-#include <optional>
+#include <memory>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/resources/resources.hpp"
@@ -10,21 +11,25 @@
 namespace engine {
 namespace {
 
-// Where Resources' glTF models come in. Nothing to load from (no Resources, or no model loader
-// yet) is no fault of the model's: it is the box without an error.
-std::optional<Result<MeshData>> load_model(std::string_view /*name*/, Resources* /*resources*/) { return std::nullopt; }
+// Shares the mesh Resources decoded instead of copying it.
+Result<std::shared_ptr<const MeshData>> load_model(std::string_view name, Resources& resources) {
+  auto model = resources.model(name);
+  if (!model) return Error{model.error()};
+  std::shared_ptr<const ModelData> data = std::move(model.value());
+  const MeshData* mesh = &data->mesh;
+  return std::shared_ptr<const MeshData>(std::move(data), mesh);
+}
 
 }  // namespace
 
 MeshId ModelMeshes::get(std::string_view name, Resources* resources) {
   if (auto it = meshes_.find(name); it != meshes_.end()) return it->second;
-  auto loaded = load_model(name, resources);
-  MeshId id;
-  if (loaded && *loaded) {
-    id = assets_.meshes.add(std::move(loaded->value()));
-  } else {
-    if (loaded) log_error(loaded->error() + "; drawn as a box");
-    id = box();
+  MeshId id = box();
+  if (resources) {
+    if (auto loaded = load_model(name, *resources))
+      id = assets_.meshes.add_shared(std::move(loaded.value()));
+    else
+      log_error(loaded.error() + "; drawn as a box");
   }
   return meshes_.emplace(std::string(name), id).first->second;
 }

@@ -17,7 +17,7 @@ struct ViewAssets;
 class ModelMeshes {
  public:
   explicit ModelMeshes(ViewAssets& assets) : assets_(assets) {}
-  // Without Resources (or a model loader in it) every model is the box.
+  // Without Resources every model is the box.
   MeshId get(std::string_view name, Resources* resources);
   // A model made in code, found by name from now on as a loaded one would be.
   MeshId add(std::string name, MeshData mesh);

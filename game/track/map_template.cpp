@@ -51,8 +51,10 @@ constexpr float k_gate_width = 2.6f;
 constexpr float k_gate_height = 3.0f;
 constexpr float k_gate_depth = 0.4f;
 constexpr float k_pair_offset = 1.25f;
-constexpr float k_label_height = 3.4f;
-constexpr float k_label_size = 1.3f;
+// Centred on the upper panel, where a tall swarm does not hide it, and just in front of the
+// frame so the top bar cannot cover it.
+constexpr engine::Vec3 k_label_position{0.0f, 2.55f, -0.3f};
+constexpr float k_label_size = 1.1f;
 constexpr float k_podium_enemy_spacing = 1.4f;
 constexpr float k_firework_spread = 2.0f;
 
@@ -133,7 +135,7 @@ void build_gate(engine::World& world, const MapGate& gate, const std::string& na
   contact.add_component<PortalTriggerHelper>();
 
   engine::GameObject& label = world.create_object(k_label_name, &son.transform());
-  label.transform().set_local_position({0.0f, k_label_height, 0.0f});
+  label.transform().set_local_position(k_label_position);
   portal.tips = add_label(label, k_label_size);
   add_gate_look(son, gate.type);
 }
