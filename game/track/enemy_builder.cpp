@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/resources/resources.hpp"
 #include "game/look/look.hpp"
 #include "game/track/enemy_collision_helper.hpp"
 #include "game/track/enemy_kinds.hpp"
@@ -53,6 +54,21 @@ const KindEntry& entry_of(EnemyKind kind) {
   for (const KindEntry& entry : k_kinds)
     if (entry.kind == kind) return entry;
   return k_kinds[0];
+}
+
+// The kind's model knows where its body's front is; the def's points serve where it does not.
+engine::Vec3 arrow_location(const engine::ModelData* model, const EnemyDef& def, std::size_t i) {
+  if (model)
+    if (const engine::ModelPoint* point = model->find_point(k_arrow_location_prefix + std::to_string(i) + ")"))
+      return point->position;
+  return def.arrow_locations[i];
+}
+
+std::shared_ptr<const engine::ModelData> model_of(engine::World& world, EnemyKind kind) {
+  auto* resources = world.services().find<engine::Resources>();
+  if (!resources) return nullptr;
+  auto model = resources->model(entry_of(kind).model);
+  return model ? model.value() : nullptr;
 }
 
 BaseEnemy& add_kind(engine::GameObject& object, EnemyKind kind) {
@@ -120,10 +136,11 @@ engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
   animator.set_enabled(false);
   enemy.player = animator;
   model.add_component<EnemyCollisionHelper>().papa = enemy;
+  const std::shared_ptr<const engine::ModelData> model_data = model_of(world, def.kind);
   for (std::size_t i = 0; i < def.arrow_locations.size(); ++i) {
     engine::GameObject& point =
         world.create_object(k_arrow_location_prefix + std::to_string(i) + ")", &model.transform());
-    point.transform().set_local_position(def.arrow_locations[i]);
+    point.transform().set_local_position(arrow_location(model_data.get(), def, i));
     point.transform().set_local_euler_angles(k_arrow_location_euler);
     enemy.arrow_location.emplace_back(point.transform());
   }

@@ -37,7 +37,8 @@ struct EnemyDef {
   std::int32_t coin = 0;
   engine::Vec3 collider_center{0.0f, 1.0f, 0.0f};
   engine::Vec3 collider_size{1.2f, 2.0f, 1.2f};
-  // On the front of the body; each point is turned so a stuck arrow points into the body.
+  // On the front of the body; each point is turned so a stuck arrow points into the body. The
+  // kind's model's "ArrowLocation (i)" points take their place where the model has them.
   std::vector<engine::Vec3> arrow_locations{
       {0.0f, 1.45f, -0.35f}, {-0.3f, 1.1f, -0.35f}, {0.3f, 1.1f, -0.35f}, {0.0f, 0.75f, -0.35f}};
   float die_duration = 0.6f;

@@ -10,6 +10,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/view/mesh_renderer.hpp"
+#include "engine/view/view_system.hpp"
 #include "game/swarm/arrow_test_world.hpp"
 #include "game/track/base_enemy.hpp"
 #include "game/track/enemy_builder.hpp"
@@ -260,6 +262,31 @@ TEST_F(EnemyTest, AHitWithoutAPoolControllerStillCountsAndSaysWhy) {
   EXPECT_TRUE(enemy.under_attack());
   EXPECT_TRUE(stuck_arrows(enemy).empty());
   EXPECT_FALSE(errors_.empty());
+}
+
+// A bigger kind's body is deeper: arrows stick where its model's front is, not inside it.
+TEST_F(EnemyTest, StuckArrowPointsComeFromTheKindsModel) {
+  struct Case {
+    EnemyKind kind;
+    const char* model;
+  };
+  for (const Case c : {Case{EnemyKind::Soldier, "enemy_soldier"}, Case{EnemyKind::Sergeant, "enemy_sergeant"},
+                       Case{EnemyKind::Lieutenants, "enemy_lieutenant"}}) {
+    EnemyDef def;
+    def.kind = c.kind;
+    const BaseEnemy& enemy = make_enemy(def);
+    const auto model = resources_.model(c.model);
+    ASSERT_TRUE(model) << model.error();
+    EXPECT_EQ(enemy.transform().find("model")->game_object().get_component<engine::MeshRenderer>()->mesh(),
+              world_.view().model(c.model));
+    ASSERT_EQ(enemy.arrow_location.size(), 4u);
+    for (std::size_t i = 0; i < enemy.arrow_location.size(); ++i) {
+      const engine::ModelPoint* point = model.value()->find_point("ArrowLocation (" + std::to_string(i) + ")");
+      ASSERT_NE(point, nullptr) << c.model << " " << i;
+      EXPECT_EQ(enemy.arrow_location[i]->local_position(), point->position) << c.model << " " << i;
+    }
+  }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
 }  // namespace
