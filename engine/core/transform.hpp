@@ -69,6 +69,9 @@ class Transform {
 
   // Brings the cached world matrices of this subtree up to date.
   void sync_world() const;
+  // The world matrix as the last sync left it, without checking the parents for changes since:
+  // for readers that run right after the world's sync (the frame extraction), thousands a frame.
+  const Mat4& synced_world() const { return composed_world(); }
 
  private:
   friend class GameObject;

@@ -50,10 +50,10 @@ void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& fram
 void FrameExtractor::add_meshes_and_texts(const ViewRegistry& registry, RenderFrame& frame) {
   for (const MeshRenderer* m : registry.meshes.items())
     if (m->mesh())
-      frame.meshes.push_back({m->mesh(), m->material(), m->transform().local_to_world(), m->tint(), m->layer()});
+      frame.meshes.push_back({m->mesh(), m->material(), m->transform().synced_world(), m->tint(), m->layer()});
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;
-    frame.texts.push_back({t->text(), t->transform().local_to_world(), t->size(), t->color(), t->outline_color(),
+    frame.texts.push_back({t->text(), t->transform().synced_world(), t->size(), t->color(), t->outline_color(),
                            t->outline(), t->alignment(), t->billboard(), t->layer()});
   }
 }
@@ -67,7 +67,7 @@ void FrameExtractor::add_particles(const ViewRegistry& registry, RenderFrame& fr
     if (p->particles().empty()) continue;
     const std::size_t first = frame.particle_quads.size();
     const bool local = p->settings().space == SimulationSpace::Local;
-    const Mat4& to_world = p->transform().local_to_world();
+    const Mat4& to_world = p->transform().synced_world();
     for (const Particle& particle : p->particles()) {
       const Vec3 at = local ? Vec3(to_world * Vec4(particle.position, 1.0f)) : particle.position;
       frame.particle_quads.push_back({at, particle.size, particle.colour});
