@@ -1,7 +1,10 @@
 #include "game/look/gate_look.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/view/mesh_renderer.hpp"
 #include "game/look/look.hpp"
 
 namespace ZandrelSkyvane {
@@ -9,7 +12,10 @@ namespace {
 
 constexpr const char* k_frame_model = "gate_frame";
 constexpr const char* k_panel_model = "gate_panel";
+constexpr const char* k_panel_name = "panel";
 constexpr float k_panel_alpha = 0.5f;
+constexpr float k_taken_alpha = 0.12f;
+constexpr float k_fade_seconds = 0.35f;
 
 }  // namespace
 
@@ -30,8 +36,20 @@ engine::Vec4 gate_panel_tint(PortalIncreaseType type) {
 void add_gate_look(engine::GameObject& moving_part, PortalIncreaseType type) {
   engine::World& world = moving_part.world();
   add_model(world.create_object("frame", &moving_part.transform()), k_frame_model);
-  add_model(world.create_object("panel", &moving_part.transform()), k_panel_model, LookMaterial::glass,
+  add_model(world.create_object(k_panel_name, &moving_part.transform()), k_panel_model, LookMaterial::glass,
             gate_panel_tint(type));
+}
+
+void fade_gate_panel(engine::Transform& moving_part) {
+  engine::Transform* panel = moving_part.find(k_panel_name);
+  auto* renderer = panel ? panel->game_object().get_component<engine::MeshRenderer>() : nullptr;
+  if (!renderer) return;
+  const engine::Ref<engine::MeshRenderer> target = *renderer;
+  const engine::Vec4 tint = renderer->tint();
+  renderer->world().tweens().value(panel->game_object(), tint.w, k_taken_alpha, k_fade_seconds,
+                                   [target, tint](float a) {
+                                     if (target) target->set_tint({tint.x, tint.y, tint.z, a});
+                                   });
 }
 
 }  // namespace ZandrelSkyvane

@@ -4,6 +4,7 @@
 #include "engine/core/collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/view/text_mesh.hpp"
+#include "game/look/gate_look.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -15,6 +16,10 @@ void switch_off_contact(const BasePortal& portal) {
   engine::Transform* contact = portal.son->find(k_contact_name);
   if (!contact) return;
   if (auto* box = contact->game_object().get_component<engine::BoxCollider>()) box->set_enabled(false);
+}
+
+void fade_panel(const BasePortal& portal) {
+  if (portal.son) fade_gate_panel(*portal.son);
 }
 
 }  // namespace
@@ -29,9 +34,11 @@ void BasePortal::start() { init_self(); }
 void BasePortal::trigger_me() {
   click = true;
   switch_off_contact(*this);
+  fade_panel(*this);
   if (BasePortal* other = partner.get()) {
     other->click = true;
     switch_off_contact(*other);
+    fade_panel(*other);
   }
 }
 

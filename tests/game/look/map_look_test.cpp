@@ -133,6 +133,24 @@ TEST_F(MapLookTest, EveryGateShowsItsSignAndValueOverAPanelColouredForItsKind) {
   EXPECT_EQ(kinds.size(), 4u) << "the shipped maps use every kind of gate";
 }
 
+TEST_F(MapLookTest, ATakenGatePairFadesBothPanelsAndNoOther) {
+  engine::GameObject& map = load(0);
+  std::vector<BasePortal*> gates;
+  for (const engine::Transform* gate : map.transform().find("Gates")->children())
+    gates.push_back(gate->game_object().get_component<BasePortal>());
+  ASSERT_GE(gates.size(), 3u);
+  auto alpha = [](const BasePortal* gate) {
+    return gate->son->find("panel")->game_object().get_component<engine::MeshRenderer>()->tint().w;
+  };
+  const float untouched = alpha(gates[2]);
+  gates[0]->partner = gates[1];
+  gates[0]->trigger_me();
+  world_.step(60);
+  EXPECT_LT(alpha(gates[0]), untouched / 2.0f);
+  EXPECT_LT(alpha(gates[1]), untouched / 2.0f);
+  EXPECT_EQ(alpha(gates[2]), untouched);
+}
+
 TEST_F(MapLookTest, PodiumsRiseThroughTheColourRampEachLabelledWithItsMultiplier) {
   engine::GameObject& map = load(0);
   std::set<std::array<float, 3>> colours;
