@@ -18,8 +18,8 @@ namespace {
 // Warm, from above and in front of what faces the swarm, with a cool ambient so shaded sides
 // stay coloured.
 constexpr engine::Vec3 k_sun_angles{50.0f, 20.0f, 0.0f};
-constexpr engine::Vec3 k_sun_colour{1.0f, 0.95f, 0.85f};
-constexpr engine::Vec3 k_sky_ambient{0.5f, 0.58f, 0.72f};
+constexpr engine::Vec3 k_sun_colour{0.78f, 0.74f, 0.66f};
+constexpr engine::Vec3 k_sky_ambient{0.42f, 0.47f, 0.58f};
 
 void build_sun(engine::World& world) {
   engine::GameObject& sun = world.create_object("Directional Light");

@@ -18,7 +18,7 @@ constexpr float k_shadow_lift = 0.03f;
 // Thin, so a shadow drawn as the stand-in box still lies flat.
 constexpr float k_shadow_thickness = 0.02f;
 constexpr engine::Vec4 k_label_outline{0.08f, 0.1f, 0.2f, 1.0f};
-constexpr float k_label_outline_width = 0.18f;
+constexpr float k_label_outline_width = 0.1f;
 
 struct LookMaterials {
   std::array<engine::MaterialId, 3> ids{};

@@ -16,9 +16,9 @@ struct RibbonShape {
   float thickness = 0.6f;
   // Before the first point, under the swarm as it waits at the start.
   float lead_in = 6.0f;
-  engine::Vec4 top_colour{0.96f, 0.94f, 0.9f, 1.0f};
-  engine::Vec4 kerb_colour{0.42f, 0.5f, 0.72f, 1.0f};
-  engine::Vec4 side_colour{0.62f, 0.68f, 0.86f, 1.0f};
+  engine::Vec4 top_colour{0.8f, 0.8f, 0.84f, 1.0f};
+  engine::Vec4 kerb_colour{0.36f, 0.44f, 0.7f, 1.0f};
+  engine::Vec4 side_colour{0.5f, 0.56f, 0.78f, 1.0f};
 };
 
 // Points closer than a hair to the previous one are skipped; fewer than two distinct points

@@ -28,7 +28,7 @@ constexpr const char* k_number_text_name = "number";
 constexpr const char* k_camera_tag = "MainCamera";
 constexpr const char* k_left_wing_name = "left_wing";
 constexpr const char* k_right_wing_name = "right_wing";
-constexpr float k_number_size = 0.9f;
+constexpr float k_number_size = 0.5f;
 // A full ring of arrows at the core's unsquashed scale.
 constexpr float k_shadow_diameter = 2.6f;
 constexpr float k_camera_field_of_view = 60.0f;

@@ -18,8 +18,8 @@ void switch_off_contact(const BasePortal& portal) {
   if (auto* box = contact->game_object().get_component<engine::BoxCollider>()) box->set_enabled(false);
 }
 
-void fade_panel(const BasePortal& portal) {
-  if (portal.son) fade_gate_panel(*portal.son);
+void clear_look(const BasePortal& portal) {
+  if (portal.son) clear_taken_gate(*portal.son);
 }
 
 }  // namespace
@@ -34,11 +34,11 @@ void BasePortal::start() { init_self(); }
 void BasePortal::trigger_me() {
   click = true;
   switch_off_contact(*this);
-  fade_panel(*this);
+  clear_look(*this);
   if (BasePortal* other = partner.get()) {
     other->click = true;
     switch_off_contact(*other);
-    fade_panel(*other);
+    clear_look(*other);
   }
 }
 

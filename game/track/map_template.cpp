@@ -51,9 +51,9 @@ constexpr float k_gate_width = 2.6f;
 constexpr float k_gate_height = 3.0f;
 constexpr float k_gate_depth = 0.4f;
 constexpr float k_pair_offset = 1.25f;
-// Centred on the upper panel, where a tall swarm does not hide it, and just in front of the
-// frame so the top bar cannot cover it.
-constexpr engine::Vec3 k_label_position{0.0f, 2.55f, -0.3f};
+// High on the panel, over the swarm and its count label, and just in front of the frame so the
+// top bar cannot cover it.
+constexpr engine::Vec3 k_label_position{0.0f, 3.4f, -0.3f};
 constexpr float k_label_size = 1.1f;
 constexpr float k_podium_enemy_spacing = 1.4f;
 constexpr float k_firework_spread = 2.0f;

@@ -133,7 +133,7 @@ TEST_F(MapLookTest, EveryGateShowsItsSignAndValueOverAPanelColouredForItsKind) {
   EXPECT_EQ(kinds.size(), 4u) << "the shipped maps use every kind of gate";
 }
 
-TEST_F(MapLookTest, ATakenGatePairFadesBothPanelsAndNoOther) {
+TEST_F(MapLookTest, ATakenGatePairFadesAndSinksBelowTheRoadAndNoOtherGateDoes) {
   engine::GameObject& map = load(0);
   std::vector<BasePortal*> gates;
   for (const engine::Transform* gate : map.transform().find("Gates")->children())
@@ -149,6 +149,9 @@ TEST_F(MapLookTest, ATakenGatePairFadesBothPanelsAndNoOther) {
   EXPECT_LT(alpha(gates[0]), untouched / 2.0f);
   EXPECT_LT(alpha(gates[1]), untouched / 2.0f);
   EXPECT_EQ(alpha(gates[2]), untouched);
+  EXPECT_LT(gates[0]->son->position().y, gates[0]->transform().position().y - 4.0f);
+  EXPECT_LT(gates[1]->son->position().y, gates[1]->transform().position().y - 4.0f);
+  EXPECT_EQ(gates[2]->son->local_position().y, 0.0f);
 }
 
 TEST_F(MapLookTest, PodiumsRiseThroughTheColourRampEachLabelledWithItsMultiplier) {
