@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/session_recorder.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -97,7 +98,7 @@ void Bot::press_buttons() {
     if (name == "btn_start" && (!hud || !hud->can_start_game)) continue;
     const engine::GameObject* widget = ui->find_widget(name);
     if (widget && widget->active_in_hierarchy()) {
-      ui->click(name);
+      click_control(world_, name);
       return;
     }
   }

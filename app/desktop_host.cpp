@@ -59,6 +59,8 @@ DesktopHost::DesktopHost(std::shared_ptr<State> state) : state_(std::move(state)
 
 DesktopHost::~DesktopHost() = default;
 
+void DesktopHost::set_video(VideoAnswer video) { state_->settings.video = video; }
+
 void DesktopHost::call(std::string_view method, std::span<const std::int32_t> args) {
   if (state_->log.is_open()) {
     nlohmann::ordered_json line;

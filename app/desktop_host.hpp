@@ -33,6 +33,8 @@ class DesktopHost final : public engine::Host {
   ~DesktopHost() override;
 
   void call(std::string_view method, std::span<const std::int32_t> args) override;
+  // Videos asked for from now on; one already granted still pays.
+  void set_video(VideoAnswer video);
 
  private:
   struct State;

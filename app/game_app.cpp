@@ -80,7 +80,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   if (!options.script.empty()) {
     auto commands = load_script(options.script);
     if (!commands) return engine::Error{commands.error()};
-    p.script = std::make_unique<ScriptPlayer>(world, std::move(commands.value()), quit);
+    p.script = std::make_unique<ScriptPlayer>(world, std::move(commands.value()), ScriptPlayer::Controls{quit, {}});
   }
 
   if (options.bot) p.bot = std::make_unique<Bot>(world);

@@ -67,6 +67,19 @@ const std::map<std::string, ValueParser>& value_flags() {
          o.video_delay = seconds;
          return std::nullopt;
        }},
+      {"--size",
+       [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
+         // A window larger than any screen is a typo, not a wish.
+         constexpr int k_largest = 16384;
+         const auto x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !parse_number(v.substr(0, x), w) || !parse_number(v.substr(x + 1), h) ||
+             w < 1 || h < 1 || w > k_largest || h > k_largest)
+           return bad_value(flag, v, "a size WIDTHxHEIGHT in pixels, such as 540x960");
+         o.width = w;
+         o.height = h;
+         return std::nullopt;
+       }},
       {"--store", std::bind(text_into, &Options::store, _1, _2, _3)},
       {"--log", std::bind(text_into, &Options::log, _1, _2, _3)},
       {"--host-log", std::bind(text_into, &Options::host_log, _1, _2, _3)},
@@ -74,6 +87,7 @@ const std::map<std::string, ValueParser>& value_flags() {
       {"--script", std::bind(text_into, &Options::script, _1, _2, _3)},
       {"--results", std::bind(text_into, &Options::results, _1, _2, _3)},
       {"--assets", std::bind(text_into, &Options::assets, _1, _2, _3)},
+      {"--record", std::bind(text_into, &Options::record, _1, _2, _3)},
   };
   return flags;
 }

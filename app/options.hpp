@@ -25,6 +25,9 @@ struct Options {
   std::optional<int> levels;  // stop after this many finished runs
   std::string results;        // empty: standard output
   std::string assets;         // empty: the source tree's assets folder
+  int width = 540;            // the window's size, in window coordinates
+  int height = 960;
+  std::string record;         // empty: the session is not recorded
 };
 
 // Every problem is one line naming the flag or value; the caller prints it and exits with 2.

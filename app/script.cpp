@@ -1,8 +1,9 @@
 #include "app/script.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include "engine/core/read_text_file.hpp"
 
@@ -25,10 +26,20 @@ std::string_view take_word(std::string_view& rest) {
 }
 
 bool parse_double(std::string_view word, double& out) {
-  if (word.empty()) return false;
-  std::istringstream in{std::string(word)};
-  in >> out;
-  return in && in.peek() == std::istringstream::traits_type::eof() && std::isfinite(out);
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return !word.empty() && error == std::errc{} && end == word.data() + word.size() && std::isfinite(out);
+}
+
+bool parse_frame(std::string_view word, std::uint64_t& out) {
+  if (word.size() < 2 || word.front() != '@') return false;
+  const auto [end, error] = std::from_chars(word.data() + 1, word.data() + word.size(), out);
+  return error == std::errc{} && end == word.data() + word.size();
+}
+
+bool parse_stamp(std::string_view word, ScriptCommand& c) {
+  c.by_frame = !word.empty() && word.front() == '@';
+  if (c.by_frame) return parse_frame(word, c.frame);
+  return parse_double(word, c.at) && c.at >= 0.0;
 }
 
 bool parse_point(std::string_view& rest, ScriptCommand& c) {
@@ -57,8 +68,27 @@ bool parse_command(std::string_view rest, ScriptCommand& c) {
     c.text = std::string(trim(rest));
     return !c.name.empty();
   }
-  if (verb == "up" || verb == "quit") {
-    c.kind = verb == "up" ? ScriptCommand::Kind::Up : ScriptCommand::Kind::Quit;
+  if (verb == "up") {
+    c.kind = ScriptCommand::Kind::Up;
+    c.has_point = !trim(rest).empty();
+    return (!c.has_point || parse_point(rest, c)) && trim(rest).empty();
+  }
+  if (verb == "screen") {
+    c.kind = ScriptCommand::Kind::Screen;
+    return parse_point(rest, c) && c.x >= 1.0f && c.y >= 1.0f && c.x == std::floor(c.x) && c.y == std::floor(c.y) &&
+           trim(rest).empty();
+  }
+  if (verb == "video") {
+    c.kind = ScriptCommand::Kind::Video;
+    c.name = std::string(trim(rest));
+    return c.name == "auto" || c.name == "never";
+  }
+  if (verb == "step") {
+    c.kind = ScriptCommand::Kind::Step;
+    return c.by_frame && parse_double(take_word(rest), c.step) && c.step >= 0.0 && trim(rest).empty();
+  }
+  if (verb == "quit") {
+    c.kind = ScriptCommand::Kind::Quit;
     return trim(rest).empty();
   }
   return false;
@@ -78,14 +108,22 @@ engine::Result<std::vector<ScriptCommand>> parse_script(std::string_view text, s
 
     std::string_view rest = line;
     ScriptCommand command;
-    if (!parse_double(take_word(rest), command.at) || command.at < 0.0 || !parse_command(rest, command))
+    if (!parse_stamp(take_word(rest), command) || !parse_command(rest, command))
       return engine::Error{"script " + std::string(source) + ":" + std::to_string(line_number) + ": cannot read '" +
                            std::string(line) + "'"};
     commands.push_back(std::move(command));
   }
-  std::stable_sort(commands.begin(), commands.end(),
-                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.at < b.at; });
+  std::stable_sort(commands.begin(), commands.end(), [](const ScriptCommand& a, const ScriptCommand& b) {
+    if (a.by_frame != b.by_frame) return !a.by_frame;
+    return a.by_frame ? a.frame < b.frame : a.at < b.at;
+  });
   return commands;
+}
+
+std::string exact_number(double value) {
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return std::string(text.data(), end);
 }
 
 engine::Result<std::vector<ScriptCommand>> load_script(const std::string& path) {

@@ -21,6 +21,7 @@ struct HostMessages::Queue {
     // Taken out first: whatever the handlers post belongs to the next frame.
     std::vector<Message> now = std::exchange(messages, {});
     for (const Message& m : now) {
+      if (observer) observer(m.object, m.method, m.argument);
       GameObject* target = nullptr;
       world.each_root([&](GameObject& root) {
         if (!target && root.name() == m.object) target = &root;
@@ -36,6 +37,7 @@ struct HostMessages::Queue {
 
   World& world;
   std::vector<Message> messages;
+  Observer observer;
 };
 
 HostMessages::HostMessages(World& world) : queue_(std::make_shared<Queue>(world)) {
@@ -52,5 +54,7 @@ void HostMessages::post(std::string object, std::string method, std::string argu
 }
 
 std::size_t HostMessages::pending() const { return queue_->messages.size(); }
+
+void HostMessages::set_observer(Observer observer) { queue_->observer = std::move(observer); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // scene (active or not) through GameObject::send. Messages posted while delivering wait for the
 // frame after.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,10 @@ class HostMessages {
 
   void post(std::string object, std::string method, std::string argument);
   std::size_t pending() const;
+
+  // Hears each message as it is delivered, before its target does: a session recorder.
+  using Observer = std::function<void(const std::string& object, const std::string& method, const std::string& argument)>;
+  void set_observer(Observer observer);
 
  private:
   struct Queue;

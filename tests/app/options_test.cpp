@@ -9,7 +9,8 @@ TEST(Options, ReadsEveryFlag) {
   const auto parsed = parse_options({"--headless", "--frames", "120", "--seed", "42", "--store", "s.db", "--log",
                                      "l.txt", "--host-log", "h.jsonl", "--events", "e.jsonl", "--video", "never",
                                      "--video-delay", "2.5", "--script", "run.txt", "--bot", "--levels", "3",
-                                     "--results", "r.jsonl", "--assets", "a"});
+                                     "--results", "r.jsonl", "--assets", "a", "--size", "720x1280",
+                                     "--record", "rec.txt"});
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   const Options& o = parsed.value();
   EXPECT_TRUE(o.headless);
@@ -26,6 +27,9 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(o.levels, 3);
   EXPECT_EQ(o.results, "r.jsonl");
   EXPECT_EQ(o.assets, "a");
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  EXPECT_EQ(o.record, "rec.txt");
 }
 
 TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
@@ -43,6 +47,10 @@ TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
       {{"--video-delay", "nan"}, "option --video-delay: 'nan' is not a number of seconds"},
       {{"--store", ""}, "option --store needs a file name"},
       {{"--levels", "0"}, "option --levels: '0' is not a whole number of runs from 1"},
+      {{"--size", "540"}, "option --size: '540' is not a size WIDTHxHEIGHT in pixels, such as 540x960"},
+      {{"--size", "0x960"}, "option --size: '0x960' is not a size WIDTHxHEIGHT in pixels, such as 540x960"},
+      {{"--size", "540x960x2"}, "option --size: '540x960x2' is not a size WIDTHxHEIGHT in pixels, such as 540x960"},
+      {{"--record", ""}, "option --record needs a file name"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse_options(c.args);

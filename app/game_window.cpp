@@ -1,0 +1,102 @@
+#include "app/game_window.hpp"
+
+#include <string>
+
+#include <epoxy/gl.h>
+
+#include "app/mixer_audio_backend.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+
+namespace app {
+namespace {
+
+constexpr const char* k_title = "Skyvane";
+// The sky near the horizon: what shows where nothing is drawn.
+constexpr float k_sky[3] = {0.62f, 0.86f, 0.96f};
+
+}  // namespace
+
+engine::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::World& world, platform::PixelSize size) {
+  std::string error;
+  auto window = platform::SdlWindow::open(k_title, size, error);
+  if (!window) return engine::Error{"cannot open a window: " + error + "; --headless runs without one"};
+  return std::unique_ptr<GameWindow>(new GameWindow(world, std::move(window)));
+}
+
+GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window)
+    : world_(world), window_(std::move(window)), last_tick_(SDL_GetPerformanceCounter()) {}
+
+bool GameWindow::pump() {
+  // The input service comes after the window; the screen size is handed over once it is there.
+  if (!sizes_known_) update_sizes();
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (!handle(event)) return false;
+  while (background_) {
+    if (!SDL_WaitEvent(&event) || !handle(event)) return false;
+  }
+  return true;
+}
+
+bool GameWindow::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_KEYDOWN: return e.key.keysym.sym != SDLK_ESCAPE;
+    case SDL_WINDOWEVENT:
+      if (e.window.windowID != window_->id()) return true;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: update_sizes(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED: minimised_ = false; break;
+        default: break;
+      }
+      set_background(!focused_ || minimised_);
+      return true;
+    default:
+      if (auto* input = world_.services().find<engine::Input>()) pointer_.feed(e, *input);
+      return true;
+  }
+}
+
+void GameWindow::update_sizes() {
+  auto* input = world_.services().find<engine::Input>();
+  if (!input) return;
+  const platform::PixelSize drawable = window_->drawable_size();
+  pointer_.set_sizes(window_->window_size(), drawable);
+  input->set_screen_size(drawable.width, drawable.height);
+  sizes_known_ = true;
+}
+
+void GameWindow::set_background(bool background) {
+  if (background == background_) return;
+  background_ = background;
+  if (background) {
+    // A finger on the glass when the app went away is not held when it comes back.
+    if (auto* input = world_.services().find<engine::Input>()) pointer_.release(*input);
+  } else {
+    // The time away is not a frame.
+    last_tick_ = SDL_GetPerformanceCounter();
+  }
+  if (audio_) audio_->set_paused(background);
+}
+
+double GameWindow::clock_step() {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double step = static_cast<double>(now - last_tick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  last_tick_ = now;
+  return step;
+}
+
+void GameWindow::present() {
+  const platform::PixelSize drawable = window_->drawable_size();
+  glViewport(0, 0, drawable.width, drawable.height);
+  glClearColor(k_sky[0], k_sky[1], k_sky[2], 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  window_->swap();
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+// The game's window on a desktop: the player's mouse and fingers go to the engine's pointer,
+// the drawable size is the canvas's screen, and the real clock times the frames. Losing focus
+// or being minimised sends the game to the background, as on a phone: no frames run and the
+// sound holds until the window comes back.
+#include <cstdint>
+#include <memory>
+
+#include "app/window_pointer.hpp"
+#include "engine/core/result.hpp"
+#include "platform/sdl_window.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class MixerAudioBackend;
+
+class GameWindow {
+ public:
+  // Fails with one line, naming --headless, when no window can be opened.
+  static engine::Result<std::unique_ptr<GameWindow>> open(engine::World& world, platform::PixelSize size);
+
+  // Sound to hold while in the background; null for none.
+  void set_audio(MixerAudioBackend* audio) { audio_ = audio; }
+  // Takes in what happened since the last frame, waiting while the game is in the background;
+  // false once the player closed the window or pressed Escape.
+  bool pump();
+  // Seconds of the real clock since the previous frame (or since the window opened).
+  double clock_step();
+  // Shows the frame just run.
+  void present();
+
+ private:
+  GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window);
+  // False for a request to quit.
+  bool handle(const SDL_Event& event);
+  void update_sizes();
+  void set_background(bool background);
+
+  engine::World& world_;
+  std::unique_ptr<platform::SdlWindow> window_;
+  WindowPointer pointer_;
+  MixerAudioBackend* audio_ = nullptr;
+  bool focused_ = true;
+  bool minimised_ = false;
+  bool background_ = false;
+  bool sizes_known_ = false;
+  std::uint64_t last_tick_ = 0;
+};
+
+}  // namespace app

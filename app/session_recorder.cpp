@@ -1,0 +1,84 @@
+#include "app/session_recorder.hpp"
+
+#include "app/script.hpp"
+#include "engine/core/world.hpp"
+#include "engine/host/host_messages.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace app {
+namespace {
+
+// The one object a script's host messages go to.
+constexpr std::string_view k_host_bridge = "KorvatAdsManager";
+
+std::string point(engine::Vec2 p) { return exact_number(p.x) + " " + exact_number(p.y); }
+
+const char* verb(engine::PointerEvent::Kind kind) {
+  switch (kind) {
+    case engine::PointerEvent::Kind::down: return "down";
+    case engine::PointerEvent::Kind::move: return "move";
+    case engine::PointerEvent::Kind::up: return "up";
+  }
+  return "move";
+}
+
+}  // namespace
+
+engine::Result<std::unique_ptr<SessionRecorder>> SessionRecorder::open(const std::string& path, engine::World& world,
+                                                                       std::uint32_t seed) {
+  auto* messages = world.services().find<engine::HostMessages>();
+  if (!messages || !world.services().find<engine::Input>())
+    return engine::Error{"recording needs the world's input and host messages"};
+  std::ofstream file(path, std::ios::out | std::ios::trunc);
+  if (!file) return engine::Error{"cannot open the recording file " + path};
+  file << "# skyvane session, seed " << seed << ": replay with --headless --seed " << seed
+       << " --script on the store it started from\n"
+       << "# every host answer is below, so the host gives none of its own\n"
+       << "@0 video never\n";
+  std::unique_ptr<SessionRecorder> recorder(new SessionRecorder(std::move(file), world));
+  messages->set_observer([self = recorder.get()](const std::string& object, const std::string& method,
+                                                 const std::string& argument) {
+    if (object != k_host_bridge) return;
+    self->lines_.push_back(self->stamp() + " host " + method + (argument.empty() ? "" : " " + argument));
+  });
+  return recorder;
+}
+
+SessionRecorder::~SessionRecorder() {
+  if (auto* messages = world_.services().find<engine::HostMessages>()) messages->set_observer(nullptr);
+}
+
+std::string SessionRecorder::stamp() const { return "@" + std::to_string(world_.time().frame_count - 1); }
+
+void SessionRecorder::click(std::string_view name) { lines_.push_back(stamp() + " click " + std::string(name)); }
+
+void SessionRecorder::frame_done(double step) {
+  const std::string at = stamp();
+  file_ << at << " step " << exact_number(step) << '\n';
+  const auto* input = world_.services().find<engine::Input>();
+  if (input && input->screen_size() != screen_) {
+    screen_ = input->screen_size();
+    file_ << at << " screen " << point(screen_) << '\n';
+  }
+  for (const std::string& line : lines_) file_ << line << '\n';
+  lines_.clear();
+  if (input)
+    for (const engine::PointerEvent& e : input->events()) file_ << at << ' ' << verb(e.kind) << ' ' << point(e.position) << '\n';
+  file_.flush();
+}
+
+void SessionRecorder::finish() {
+  if (finished_ || world_.time().frame_count == 0) return;
+  finished_ = true;
+  file_ << stamp() << " quit\n";
+  file_.flush();
+}
+
+bool click_control(engine::World& world, std::string_view name) {
+  if (auto* recorder = world.services().find<SessionRecorder>()) recorder->click(name);
+  auto* ui = world.services().find<engine::UiSystem>();
+  return ui && ui->click(name);
+}
+
+}  // namespace app

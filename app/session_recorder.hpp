@@ -1,0 +1,51 @@
+#pragma once
+// Writes a session as a script a headless run replays exactly: each frame's time step, the
+// screen size when it changes, the clicks drivers made, the host messages delivered and the
+// pointer events the frame took in, all stamped with the frame's number (from 0).
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/result.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class SessionRecorder {
+ public:
+  // Needs the world's input and host message services; replaces an existing file.
+  static engine::Result<std::unique_ptr<SessionRecorder>> open(const std::string& path, engine::World& world,
+                                                               std::uint32_t seed);
+  ~SessionRecorder();
+  SessionRecorder(const SessionRecorder&) = delete;
+  SessionRecorder& operator=(const SessionRecorder&) = delete;
+
+  // A driver clicked the named control in this frame.
+  void click(std::string_view name);
+  // After each frame, with the time step it ran.
+  void frame_done(double step);
+  // After the last frame: the replay stops where the session did.
+  void finish();
+
+ private:
+  SessionRecorder(std::ofstream file, engine::World& world) : file_(std::move(file)), world_(world) {}
+  std::string stamp() const;
+
+  std::ofstream file_;
+  engine::World& world_;
+  std::vector<std::string> lines_;  // this frame's clicks and host messages, in order
+  engine::Vec2 screen_{0.0f};
+  bool finished_ = false;
+};
+
+// Clicks the named control as a tap would, and records it when a session is being recorded.
+bool click_control(engine::World& world, std::string_view name);
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#include "platform/sdl_window.hpp"
+
+namespace platform {
+namespace {
+
+void request(SdlWindow::Api api) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  const bool core = api == SdlWindow::Api::gl_core_3_3;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, core ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, core ? 3 : 0);
+}
+
+}  // namespace
+
+const char* api_name(SdlWindow::Api api) {
+  return api == SdlWindow::Api::gl_core_3_3 ? "OpenGL 3.3 core" : "OpenGL ES 3.0";
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, PixelSize size, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  for (const Api api : {Api::gl_core_3_3, Api::gles_3_0}) {
+    request(api);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                          size.height, flags);
+    if (!window) continue;
+    if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+      std::unique_ptr<SdlWindow> opened(new SdlWindow(window, context, api));
+      // Adaptive vsync first: a late frame tears instead of waiting a whole refresh.
+      opened->vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+      return opened;
+    }
+    SDL_DestroyWindow(window);
+  }
+  error = std::string("no OpenGL 3.3 core or OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return nullptr;
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context, Api api)
+    : window_(window), context_(context), api_(api) {}
+
+SdlWindow::~SdlWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize SdlWindow::window_size() const {
+  PixelSize s;
+  SDL_GetWindowSize(window_, &s.width, &s.height);
+  return s;
+}
+
+PixelSize SdlWindow::drawable_size() const {
+  PixelSize s;
+  SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
+  return s;
+}
+
+void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace platform
