@@ -1,5 +1,6 @@
 #include "app/game_app.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -7,8 +8,12 @@
 #include "app/analytics_sink.hpp"
 #include "app/bot.hpp"
 #include "app/desktop_host.hpp"
+#include "app/game_window.hpp"
+#include "app/mixer_audio_backend.hpp"
 #include "app/run_reporter.hpp"
 #include "app/script_player.hpp"
+#include "app/session_recorder.hpp"
+#include "engine/audio/audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/data/preference_store.hpp"
@@ -28,15 +33,45 @@ constexpr double k_frame_delta = 1.0 / 60.0;
 constexpr const char* k_store_file = "skyvane/prefs.db";
 constexpr const char* k_config_file = "config/game.json";
 
-engine::Result<> route_log(const std::string& path) {
+// The debug log beside the store: a player's terminal is not a debug console.
+constexpr const char* k_window_log_file = "skyvane.log";
+
+// Errors also reach the terminal when `errors_to_terminal`: the log file may never be read.
+engine::Result<> route_log(const std::filesystem::path& path, bool errors_to_terminal) {
   if (path.empty()) return {};
+  std::error_code ignored;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   auto file = std::make_shared<std::ofstream>(path, std::ios::app);
-  if (!*file) return engine::Error{"cannot open the log file " + path};
-  engine::set_log_sink([file](engine::LogLevel level, std::string_view line) {
-    *file << (level == engine::LogLevel::Error ? "error: " : "") << line << '\n';
+  if (!*file) return engine::Error{"cannot open the log file " + path.string()};
+  engine::set_log_sink([file, errors_to_terminal](engine::LogLevel level, std::string_view line) {
+    const bool error = level == engine::LogLevel::Error;
+    *file << (error ? "error: " : "") << line << '\n';
     file->flush();
+    if (error && errors_to_terminal)
+      std::fprintf(stderr, "skyvane: %.*s\n", static_cast<int>(line.size()), line.data());
   });
   return {};
+}
+
+std::filesystem::path store_path(const Options& options) {
+  return options.store.empty() ? default_store_path() : std::filesystem::path(options.store);
+}
+
+std::filesystem::path log_path(const Options& options) {
+  if (!options.log.empty() || options.headless) return options.log;
+  return store_path(options).parent_path() / k_window_log_file;
+}
+
+// Sound in a window; headless runs stay silent, and so does a window with no audio device.
+void add_window_audio(engine::World& world, GameWindow& window) {
+  std::string error;
+  auto audio = MixerAudioBackend::open(error);
+  if (!audio) {
+    engine::log_debug("no audio device (" + error + "): the game plays silently");
+    return;
+  }
+  window.set_audio(audio.get());
+  world.services().add<engine::AudioBackend>(std::move(audio));
 }
 
 }  // namespace
@@ -55,6 +90,8 @@ struct GameApp::State {
   std::unique_ptr<Bot> bot;
   std::unique_ptr<RunReporter> reporter;
   std::unique_ptr<std::ofstream> results;
+  std::unique_ptr<GameWindow> window;
+  SessionRecorder* recorder = nullptr;
   std::optional<int> frames;
   std::optional<int> levels;
   int finished_runs = 0;
@@ -70,7 +107,7 @@ GameApp::~GameApp() { engine::set_log_sink(nullptr); }
 
 engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
                                                          const std::filesystem::path& assets) {
-  if (auto routed = route_log(options.log); !routed) return engine::Error{routed.error()};
+  if (auto routed = route_log(log_path(options), !options.headless); !routed) return engine::Error{routed.error()};
   std::unique_ptr<GameApp> app(new GameApp(options));
   State& p = *app->state_;
   engine::World& world = p.world;
@@ -80,7 +117,15 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   if (!options.script.empty()) {
     auto commands = load_script(options.script);
     if (!commands) return engine::Error{commands.error()};
-    p.script = std::make_unique<ScriptPlayer>(world, std::move(commands.value()), ScriptPlayer::Controls{quit, {}});
+    auto video = [&p](VideoAnswer answer) {
+      if (auto* host = dynamic_cast<DesktopHost*>(p.world.services().find<engine::Host>())) host->set_video(answer);
+    };
+    p.script = std::make_unique<ScriptPlayer>(world, std::move(commands.value()), ScriptPlayer::Controls{quit, video});
+  }
+  if (!options.headless) {
+    auto window = GameWindow::open(world, {options.width, options.height});
+    if (!window) return engine::Error{window.error()};
+    p.window = std::move(window.value());
   }
 
   if (options.bot) p.bot = std::make_unique<Bot>(world);
@@ -94,14 +139,14 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
     if (p.levels && ++p.finished_runs >= *p.levels) p.quit = true;
   });
 
-  auto store = engine::PreferenceStore::open(options.store.empty() ? default_store_path()
-                                                                    : std::filesystem::path(options.store));
+  auto store = engine::PreferenceStore::open(store_path(options));
   if (!store) return engine::Error{store.error()};
   world.services().add(std::move(store.value()));
   world.services().emplace<engine::Resources>(world, assets.string());
   world.services().emplace<engine::ObjectPool>(world);
   world.services().emplace<engine::HostMessages>(world);
   world.services().emplace<engine::UiSystem>(world);
+  if (p.window) add_window_audio(world, *p.window);
 
   auto host = DesktopHost::create(world, {options.host_log, options.video, options.video_delay, quit});
   if (!host) return engine::Error{host.error()};
@@ -116,6 +161,11 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   if (!config) return engine::Error{config.error()};
   if (auto registered = ZandrelSkyvane::register_game(world, config.value()); !registered)
     return engine::Error{registered.error()};
+  if (!options.record.empty()) {
+    auto recorder = SessionRecorder::open(options.record, world, options.seed);
+    if (!recorder) return engine::Error{recorder.error()};
+    p.recorder = &world.services().add(std::move(recorder.value()));
+  }
   return app;
 }
 
@@ -123,7 +173,16 @@ engine::World& GameApp::world() { return state_->world; }
 
 int GameApp::run() {
   State& p = *state_;
-  for (int frame = 0; !p.quit && (!p.frames || frame < *p.frames); ++frame) p.world.run_frame(k_frame_delta);
+  for (int frame = 0; !p.quit && (!p.frames || frame < *p.frames); ++frame) {
+    if (p.window && !p.window->pump()) break;
+    double step = p.window ? p.window->clock_step() : k_frame_delta;
+    if (p.script)
+      if (const auto scripted = p.script->before_frame()) step = *scripted;
+    p.world.run_frame(step);
+    if (p.recorder) p.recorder->frame_done(step);
+    if (p.window) p.window->present();
+  }
+  if (p.recorder) p.recorder->finish();
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl_window.hpp"
 
+#include <string_view>
+
 namespace platform {
 namespace {
 
@@ -13,6 +15,12 @@ void request(SdlWindow::Api api) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, core ? 3 : 0);
 }
 
+// SDL falls back to drawing into memory when it finds no display; a player would see nothing.
+bool display_found() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+}
+
 }  // namespace
 
 const char* api_name(SdlWindow::Api api) {
@@ -22,6 +30,11 @@ const char* api_name(SdlWindow::Api api) {
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, PixelSize size, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  if (!display_found()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display to open a window on";
     return nullptr;
   }
   constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
