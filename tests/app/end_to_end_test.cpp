@@ -2,73 +2,20 @@
 // left behind: the store, the host log and the events file.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <string>
 
-#include "engine/data/preference_store.hpp"
+#include "app/game_run_test.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* k_record_key = "ZandrelSkyvaneZandrelSkyvane.PlayerData";
-
-class EndToEnd : public testing::Test {
+// The game's files live in the fixture's folder.
+class EndToEnd : public GameRunTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("skyvane-e2e-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path file(const char* name) const { return dir_ / name; }
-
-  void write(const char* name, const std::string& text) const { std::ofstream(file(name)) << text; }
-
-  std::string read(const char* name) const {
-    std::ifstream in(file(name));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  // The exit status of the game run with these arguments; its standard error goes to "stderr.txt".
-  int run(const std::string& args) const {
-    const std::string command = std::string(SKYVANE_BINARY) + " " + args + " 2> " + file("stderr.txt").string();
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  // A copy of the shipped assets whose first two maps are the fixture map `name`.
-  std::string assets_with_map(const char* name) const {
-    const fs::path assets = dir_ / "assets";
-    fs::create_directories(assets / "maps");
-    for (const char* folder : {"config", "sounds"})
-      fs::copy(fs::path(SKYVANE_ASSETS_DIR) / folder, assets / folder, fs::copy_options::recursive);
-    for (const char* map : {"map_0.json", "map_1.json"})
-      fs::copy_file(fs::path(SKYVANE_TEST_FIXTURES) / "maps" / name, assets / "maps" / map);
-    return assets.string();
-  }
-
-  std::string stored_record() const {
-    auto store = engine::PreferenceStore::open(dir_ / "prefs.db");
-    if (!store.ok()) return store.error();
-    return store.value()->get(k_record_key).value_or("");
-  }
-
   std::string common_args() const {
     return "--headless --store " + file("prefs.db").string() + " --host-log " + file("host.jsonl").string() +
            " --events " + file("events.jsonl").string() + " --log " + file("log.txt").string();
   }
-
-  fs::path dir_;
 };
 
 TEST_F(EndToEnd, StartButtonLeadsIntoTheGameSceneWhichAsksForTheBannerAndLoadsMapZero) {
