@@ -123,7 +123,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
     p.script = std::make_unique<ScriptPlayer>(world, std::move(commands.value()), ScriptPlayer::Controls{quit, video});
   }
   if (!options.headless) {
-    auto window = GameWindow::open(world, {options.width, options.height});
+    auto window = GameWindow::open(world, {options.width, options.height}, assets);
     if (!window) return engine::Error{window.error()};
     p.window = std::move(window.value());
   }

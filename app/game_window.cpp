@@ -2,30 +2,39 @@
 
 #include <string>
 
-#include <epoxy/gl.h>
-
 #include "app/mixer_audio_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "render/gl_renderer.hpp"
 
 namespace app {
 namespace {
 
 constexpr const char* k_title = "Skyvane";
-// The sky near the horizon: what shows where nothing is drawn.
-constexpr float k_sky[3] = {0.62f, 0.86f, 0.96f};
+constexpr const char* k_font_file = "fonts/Comfortaa-Bold.ttf";
 
 }  // namespace
 
-engine::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::World& world, platform::PixelSize size) {
+engine::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::World& world, platform::PixelSize size,
+                                                             const std::filesystem::path& assets) {
   std::string error;
   auto window = platform::SdlWindow::open(k_title, size, error);
   if (!window) return engine::Error{"cannot open a window: " + error + "; --headless runs without one"};
-  return std::unique_ptr<GameWindow>(new GameWindow(world, std::move(window)));
+  auto renderer = render::GlRenderer::create(window->api(), assets / k_font_file);
+  if (!renderer)
+    return engine::Error{std::string("cannot draw in the window (") + render::gl_api_name(window->api()) +
+                         "): " + renderer.error()};
+  return std::unique_ptr<GameWindow>(new GameWindow(world, std::move(window), std::move(renderer.value())));
 }
 
-GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window)
-    : world_(world), window_(std::move(window)), last_tick_(SDL_GetPerformanceCounter()) {}
+GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window,
+                       std::unique_ptr<engine::Renderer> renderer)
+    : world_(world),
+      window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      last_tick_(SDL_GetPerformanceCounter()) {
+  frame_.cameras.emplace_back();
+}
 
 bool GameWindow::pump() {
   // The input service comes after the window; the screen size is handed over once it is there.
@@ -93,9 +102,9 @@ double GameWindow::clock_step() {
 
 void GameWindow::present() {
   const platform::PixelSize drawable = window_->drawable_size();
-  glViewport(0, 0, drawable.width, drawable.height);
-  glClearColor(k_sky[0], k_sky[1], k_sky[2], 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  frame_.target = {0, 0, drawable.width, drawable.height};
+  frame_.cameras.front().viewport = frame_.target;
+  renderer_->draw(frame_, assets_);
   window_->swap();
 }
 

@@ -4,10 +4,14 @@
 // or being minimised sends the game to the background, as on a phone: no frames run and the
 // sound holds until the window comes back.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "app/window_pointer.hpp"
 #include "engine/core/result.hpp"
+#include "engine/view/render_frame.hpp"
+#include "engine/view/renderer.hpp"
+#include "engine/view/view_assets.hpp"
 #include "platform/sdl_window.hpp"
 
 namespace engine {
@@ -20,8 +24,10 @@ class MixerAudioBackend;
 
 class GameWindow {
  public:
-  // Fails with one line, naming --headless, when no window can be opened.
-  static engine::Result<std::unique_ptr<GameWindow>> open(engine::World& world, platform::PixelSize size);
+  // Fails with one line, naming --headless, when no window can be opened; with the reason when
+  // the renderer cannot start in it (`assets` holds its font).
+  static engine::Result<std::unique_ptr<GameWindow>> open(engine::World& world, platform::PixelSize size,
+                                                          const std::filesystem::path& assets);
 
   // Sound to hold while in the background; null for none.
   void set_audio(MixerAudioBackend* audio) { audio_ = audio; }
@@ -34,7 +40,8 @@ class GameWindow {
   void present();
 
  private:
-  GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window);
+  GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window,
+             std::unique_ptr<engine::Renderer> renderer);
   // False for a request to quit.
   bool handle(const SDL_Event& event);
   void update_sizes();
@@ -42,6 +49,10 @@ class GameWindow {
 
   engine::World& world_;
   std::unique_ptr<platform::SdlWindow> window_;
+  std::unique_ptr<engine::Renderer> renderer_;
+  // Until the world hands over its picture, each frame is the sky.
+  engine::RenderFrame frame_;
+  engine::ViewAssets assets_;
   WindowPointer pointer_;
   MixerAudioBackend* audio_ = nullptr;
   bool focused_ = true;

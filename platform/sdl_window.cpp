@@ -5,11 +5,11 @@
 namespace platform {
 namespace {
 
-void request(SdlWindow::Api api) {
+void request(render::GlApi api) {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  const bool core = api == SdlWindow::Api::gl_core_3_3;
+  const bool core = api == render::GlApi::desktop_330;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, core ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, core ? 3 : 0);
@@ -23,10 +23,6 @@ bool display_found() {
 
 }  // namespace
 
-const char* api_name(SdlWindow::Api api) {
-  return api == SdlWindow::Api::gl_core_3_3 ? "OpenGL 3.3 core" : "OpenGL ES 3.0";
-}
-
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, PixelSize size, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
@@ -38,7 +34,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, PixelSize s
     return nullptr;
   }
   constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  for (const Api api : {Api::gl_core_3_3, Api::gles_3_0}) {
+  for (const render::GlApi api : {render::GlApi::desktop_330, render::GlApi::es_300}) {
     request(api);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                           size.height, flags);
@@ -56,7 +52,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, PixelSize s
   return nullptr;
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context, Api api)
+SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context, render::GlApi api)
     : window_(window), context_(context), api_(api) {}
 
 SdlWindow::~SdlWindow() {

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "render/gl_api.hpp"
+
 namespace platform {
 
 struct PixelSize {
@@ -15,15 +17,13 @@ struct PixelSize {
 
 class SdlWindow {
  public:
-  enum class Api { gl_core_3_3, gles_3_0 };
-
   // Fails with one line when there is no display or no GL context of either kind.
   static std::unique_ptr<SdlWindow> open(const std::string& title, PixelSize size, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  Api api() const { return api_; }
+  render::GlApi api() const { return api_; }
   bool vsync() const { return vsync_; }
   Uint32 id() const { return SDL_GetWindowID(window_); }
   // Window coordinates, in which mouse and window events arrive.
@@ -33,15 +33,12 @@ class SdlWindow {
   void swap();
 
  private:
-  SdlWindow(SDL_Window* window, SDL_GLContext context, Api api);
+  SdlWindow(SDL_Window* window, SDL_GLContext context, render::GlApi api);
 
   SDL_Window* window_;
   SDL_GLContext context_;
-  Api api_;
+  render::GlApi api_;
   bool vsync_ = false;
 };
-
-// "OpenGL 3.3 core" or "OpenGL ES 3.0".
-const char* api_name(SdlWindow::Api api);
 
 }  // namespace platform

@@ -51,8 +51,9 @@ class GameRunTest : public testing::Test {
   std::string assets_with_map(const char* name) const {
     const fs::path assets = dir_ / "assets";
     fs::create_directories(assets / "maps");
-    for (const char* folder : {"config", "sounds"})
-      fs::copy(fs::path(SKYVANE_ASSETS_DIR) / folder, assets / folder, fs::copy_options::recursive);
+    for (const fs::directory_entry& folder : fs::directory_iterator(SKYVANE_ASSETS_DIR))
+      if (folder.path().filename() != "maps")
+        fs::copy(folder.path(), assets / folder.path().filename(), fs::copy_options::recursive);
     for (const char* map : {"map_0.json", "map_1.json"})
       fs::copy_file(fs::path(SKYVANE_TEST_FIXTURES) / "maps" / name, assets / "maps" / map);
     return assets.string();
