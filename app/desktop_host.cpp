@@ -1,12 +1,15 @@
 #include "app/desktop_host.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <fstream>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/host_screens.hpp"
 #include "engine/core/world.hpp"
 #include "engine/host/host_messages.hpp"
 
@@ -18,11 +21,50 @@ constexpr const char* k_reward_message = "VideoRewardCallBack";
 constexpr const char* k_reward_argument = "1";
 constexpr std::string_view k_show_video = "ShowVideo";
 constexpr std::string_view k_quit = "OutGame";
+constexpr std::string_view k_show_banner = "ShowBanner";
+constexpr std::string_view k_close_banner = "VisableBanner";
+constexpr std::string_view k_show_interstitial = "ShowChaPing";
+constexpr std::string_view k_vibrate = "vibrate";
 
 }  // namespace
 
 struct DesktopHost::State {
   State(engine::World& w, Settings s) : world(w), settings(std::move(s)) {}
+
+  void use_screens() {
+    // Closed early, a video grants nothing, as a refused one.
+    if (!screens) screens = std::make_unique<HostScreens>(world, [this] { video_ends.reset(); });
+  }
+
+  void post_reward() {
+    if (engine::HostMessages* messages = world.services().find<engine::HostMessages>())
+      messages->post(k_bridge_object, k_reward_message, k_reward_argument);
+  }
+
+  // Frame-start check: the video on screen counts down and pays when watched to the end.
+  void run_video_screen() {
+    if (!video_ends) return;
+    const double left = *video_ends - world.time().real_time;
+    if (left > 0.0) {
+      screens->show_video(static_cast<int>(std::ceil(left)));
+      return;
+    }
+    video_ends.reset();
+    screens->hide_video();
+    // A replay's answers come from its script.
+    if (settings.video == VideoAnswer::Auto) post_reward();
+  }
+
+  void show_video() {
+    if (settings.video == VideoAnswer::Never) return;
+    const double ends = world.time().real_time + settings.video_delay;
+    if (!screens) {
+      if (settings.video == VideoAnswer::Auto) due.push_back(ends);
+      return;
+    }
+    video_ends = ends;
+    run_video_screen();
+  }
 
   // Frame-start check: every reward whose delay has run out is posted, oldest first.
   void post_due_rewards() {
@@ -30,14 +72,13 @@ struct DesktopHost::State {
     const auto first_pending = std::stable_partition(due.begin(), due.end(), [now](double at) { return at <= now; });
     const auto ready = static_cast<std::size_t>(first_pending - due.begin());
     due.erase(due.begin(), first_pending);
-    if (ready == 0) return;
-    engine::HostMessages* messages = world.services().find<engine::HostMessages>();
-    if (!messages) return;
-    for (std::size_t i = 0; i < ready; ++i) messages->post(k_bridge_object, k_reward_message, k_reward_argument);
+    for (std::size_t i = 0; i < ready; ++i) post_reward();
   }
 
   engine::World& world;
   Settings settings;
+  std::unique_ptr<HostScreens> screens;
+  std::optional<double> video_ends;  // real time at which the video on screen has been watched
   std::ofstream log;
   std::vector<double> due;  // real times at which a reward goes out, in calling order
 };
@@ -48,9 +89,13 @@ engine::Result<std::unique_ptr<DesktopHost>> DesktopHost::create(engine::World& 
     state->log.open(state->settings.log_path, std::ios::out | std::ios::trunc);
     if (!state->log) return engine::Error{"cannot open the host log \"" + state->settings.log_path + "\""};
   }
+  if (state->settings.screens) state->use_screens();
   // The hook outlives this host if the service is replaced; it then does nothing.
   world.add_frame_start_hook([weak = std::weak_ptr<State>(state)] {
-    if (const auto live = weak.lock()) live->post_due_rewards();
+    if (const auto live = weak.lock()) {
+      live->post_due_rewards();
+      live->run_video_screen();
+    }
   });
   return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(state)));
 }
@@ -59,7 +104,10 @@ DesktopHost::DesktopHost(std::shared_ptr<State> state) : state_(std::move(state)
 
 DesktopHost::~DesktopHost() = default;
 
-void DesktopHost::set_video(VideoAnswer video) { state_->settings.video = video; }
+void DesktopHost::set_video(VideoAnswer video) {
+  state_->settings.video = video;
+  if (video == VideoAnswer::Recorded) state_->use_screens();
+}
 
 void DesktopHost::call(std::string_view method, std::span<const std::int32_t> args) {
   if (state_->log.is_open()) {
@@ -70,10 +118,17 @@ void DesktopHost::call(std::string_view method, std::span<const std::int32_t> ar
     state_->log << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     state_->log.flush();
   }
-  if (method == k_show_video && state_->settings.video == VideoAnswer::Auto)
-    state_->due.push_back(state_->world.time().real_time + state_->settings.video_delay);
-  else if (method == k_quit && state_->settings.quit)
-    state_->settings.quit();
+  State& s = *state_;
+  if (method == k_show_video)
+    s.show_video();
+  else if (method == k_quit && s.settings.quit)
+    s.settings.quit();
+  else if (method == k_vibrate && s.settings.vibrate && !args.empty())
+    s.settings.vibrate(args.front());
+  else if (s.screens && (method == k_show_banner || method == k_close_banner))
+    s.screens->show_banner(method == k_show_banner);
+  else if (s.screens && method == k_show_interstitial)
+    s.screens->show_interstitial();
 }
 
 }  // namespace app

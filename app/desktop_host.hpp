@@ -1,7 +1,9 @@
 #pragma once
 // The host activity on a desktop: every call becomes one JSON line in the host log, a rewarded
 // video is "watched" after a delay of the world's real time (or never), and "OutGame" asks the
-// app to quit. The reward goes out through the world's engine::HostMessages.
+// app to quit. The reward goes out through the world's engine::HostMessages. With screens on,
+// it shows what a phone would: the video counting down (closing it early grants nothing), the
+// banner and the interstitial.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +28,8 @@ class DesktopHost final : public engine::Host {
     VideoAnswer video = VideoAnswer::Auto;
     double video_delay = 1.0;  // seconds of real time
     std::function<void()> quit;
+    bool screens = false;
+    std::function<void(int milliseconds)> vibrate;  // null: the host log line only
   };
 
   // Fails when the host log cannot be opened; an existing log is replaced.
@@ -33,7 +37,7 @@ class DesktopHost final : public engine::Host {
   ~DesktopHost() override;
 
   void call(std::string_view method, std::span<const std::int32_t> args) override;
-  // Videos asked for from now on; one already granted still pays.
+  // Videos asked for from now on; one already granted still pays. Recorded turns the screens on.
   void set_video(VideoAnswer video);
 
  private:

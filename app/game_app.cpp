@@ -148,7 +148,12 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   world.services().emplace<engine::UiSystem>(world);
   if (p.window) add_window_audio(world, *p.window);
 
-  auto host = DesktopHost::create(world, {options.host_log, options.video, options.video_delay, quit});
+  DesktopHost::Settings host_settings{options.host_log, options.video, options.video_delay, quit, false, {}};
+  if (p.window) {
+    host_settings.screens = true;
+    host_settings.vibrate = [&p](int milliseconds) { p.window->vibrate(milliseconds); };
+  }
+  auto host = DesktopHost::create(world, std::move(host_settings));
   if (!host) return engine::Error{host.error()};
   world.services().add<engine::Host>(std::move(host.value()));
   if (!options.events.empty()) {

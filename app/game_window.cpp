@@ -34,6 +34,26 @@ GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow
       renderer_(std::move(renderer)),
       last_tick_(SDL_GetPerformanceCounter()) {
   frame_.cameras.emplace_back();
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+  for (int i = 0; i < SDL_NumJoysticks() && !rumbler_; ++i) {
+    if (!SDL_IsGameController(i)) continue;
+    rumbler_ = SDL_GameControllerOpen(i);
+    if (rumbler_ && !SDL_GameControllerHasRumble(rumbler_)) {
+      SDL_GameControllerClose(rumbler_);
+      rumbler_ = nullptr;
+    }
+  }
+}
+
+GameWindow::~GameWindow() {
+  if (rumbler_) SDL_GameControllerClose(rumbler_);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void GameWindow::vibrate(int milliseconds) {
+  constexpr Uint16 k_full = 0xffff;
+  if (rumbler_ && milliseconds > 0)
+    SDL_GameControllerRumble(rumbler_, k_full, k_full, static_cast<Uint32>(milliseconds));
 }
 
 bool GameWindow::pump() {

@@ -29,6 +29,10 @@ class GameWindow {
   static engine::Result<std::unique_ptr<GameWindow>> open(engine::World& world, platform::PixelSize size,
                                                           const std::filesystem::path& assets);
 
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
   // Sound to hold while in the background; null for none.
   void set_audio(MixerAudioBackend* audio) { audio_ = audio; }
   // Takes in what happened since the last frame, waiting while the game is in the background;
@@ -38,6 +42,8 @@ class GameWindow {
   double clock_step();
   // Shows the frame just run.
   void present();
+  // Rumbles the first game controller that can; nothing where none can.
+  void vibrate(int milliseconds);
 
  private:
   GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window,
@@ -59,6 +65,7 @@ class GameWindow {
   bool minimised_ = false;
   bool background_ = false;
   bool sizes_known_ = false;
+  SDL_GameController* rumbler_ = nullptr;
   std::uint64_t last_tick_ = 0;
 };
 

@@ -8,7 +8,8 @@
 
 namespace app {
 
-enum class VideoAnswer { Auto, Never };
+// Recorded: a replay's videos show and count down, and their answers come from the script.
+enum class VideoAnswer { Auto, Never, Recorded };
 
 struct Options {
   bool headless = false;

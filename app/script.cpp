@@ -81,7 +81,7 @@ bool parse_command(std::string_view rest, ScriptCommand& c) {
   if (verb == "video") {
     c.kind = ScriptCommand::Kind::Video;
     c.name = std::string(trim(rest));
-    return c.name == "auto" || c.name == "never";
+    return c.name == "auto" || c.name == "never" || c.name == "recorded";
   }
   if (verb == "step") {
     c.kind = ScriptCommand::Kind::Step;

@@ -3,7 +3,7 @@
 //   <seconds> | @<frame>   the time: seconds of real time since the start, or a frame number
 //                          counted from 0 (what a recording writes)
 //   click <object name> | down <x> <y> | move <x> <y> | up [<x> <y>] | host <method> [text]
-//   | screen <width> <height> | video auto|never | step <seconds> (frame-stamped only) | quit
+//   | screen <width> <height> | video auto|never|recorded | step <seconds> (frame-stamped only) | quit
 // Blank lines and lines starting with '#' are skipped.
 #include <cstdint>
 #include <string>

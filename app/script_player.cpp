@@ -78,7 +78,10 @@ void ScriptPlayer::play(const ScriptCommand& c) {
       if (input) input->set_screen_size(static_cast<int>(c.x), static_cast<int>(c.y));
       break;
     case ScriptCommand::Kind::Video:
-      if (controls_.video) controls_.video(c.name == "never" ? VideoAnswer::Never : VideoAnswer::Auto);
+      if (controls_.video)
+        controls_.video(c.name == "never"    ? VideoAnswer::Never
+                        : c.name == "auto" ? VideoAnswer::Auto
+                                           : VideoAnswer::Recorded);
       break;
     case ScriptCommand::Kind::Step:
       break;

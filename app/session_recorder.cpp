@@ -35,7 +35,7 @@ engine::Result<std::unique_ptr<SessionRecorder>> SessionRecorder::open(const std
   file << "# skyvane session, seed " << seed << ": replay with --headless --seed " << seed
        << " --script on the store it started from\n"
        << "# every host answer is below, so the host gives none of its own\n"
-       << "@0 video never\n";
+       << "@0 video recorded\n";
   std::unique_ptr<SessionRecorder> recorder(new SessionRecorder(std::move(file), world));
   messages->set_observer([self = recorder.get()](const std::string& object, const std::string& method,
                                                  const std::string& argument) {

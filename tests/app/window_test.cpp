@@ -123,6 +123,15 @@ class WindowSession : public GameRunTest {
     display_ = "DISPLAY=:" + number.substr(0, number.find('\n'));
   }
 
+  // Whether the game's debug log has said `line` within `limit`.
+  bool log_says(const std::string& line, std::chrono::milliseconds limit = 10s) const {
+    for (auto waited = 0ms; waited <= limit; waited += 50ms) {
+      if (read("log.txt").find(line) != std::string::npos) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+
   void xdotool(const std::string& args) const {
     ASSERT_EQ(std::system((display_ + " xdotool " + args).c_str()), 0) << args;
   }
@@ -132,24 +141,30 @@ class WindowSession : public GameRunTest {
   // quits by itself once the run is reported; the screenshot is taken while the swarm flies.
   void play_recorded_session() {
     assets_ = assets_with_map("gate_loss.json");
-    Child game("env " + display_ + " SDL_AUDIODRIVER=dummy " + SKYVANE_BINARY + " --seed 5 --levels 1 --assets " + assets_ +
-               " --store " + file("prefs.db").string() + " --results " + file("results.jsonl").string() +
+    Child game("env " + display_ + " SDL_AUDIODRIVER=dummy " + SKYVANE_BINARY + " --seed 5 --levels 1" +
+               " --assets " + assets_ + " --store " + file("prefs.db").string() + " --results " + file("results.jsonl").string() +
                " --events " + file("events.jsonl").string() + " --log " + file("log.txt").string() + " --record " +
                file("session.txt").string() + " 2>" + file("stderr.txt").string());
     const std::string window = output_of(display_ + " timeout 10 xdotool search --sync --name '^Skyvane$'");
     ASSERT_FALSE(window.empty()) << "no game window: " << read("stderr.txt");
     const std::string at = "mousemove --window " + window + " ";
-    // The entry screen's start button, then the game screen's, at half the 1080 x 1920 layout.
-    xdotool("sleep 0.5 " + at + "270 750 click 1");
-    xdotool("sleep 1.5 " + at + "270 795 click 1");
-    xdotool("sleep 1 " + at + "270 700 mousedown 1 sleep 0.2 " + at + "262 700 sleep 0.2 " + at +
-            "260 700 sleep 0.2 mouseup 1");
+    // The entry screen's start button, then the game screen's, at half the 1080 x 1920 layout;
+    // each is clicked until the game says it was heard, as a screen takes taps once it is ready.
+    auto click_until = [&](const char* point, const char* line) {
+      for (int tries = 0; tries < 30 && !log_says(line, 300ms); ++tries) xdotool(at + point + " click 1");
+      return log_says(line, 0ms);
+    };
+    ASSERT_TRUE(click_until("270 750", "进入")) << "the entry screen's start did nothing: " << read("log.txt");
+    ASSERT_TRUE(click_until("270 795", "mission begin")) << "the run never started: " << read("log.txt");
+    xdotool(at + "270 700 mousedown 1 sleep 0.2 " + at + "262 700 sleep 0.2 " + at + "260 700 sleep 0.2 mouseup 1");
     ASSERT_EQ(std::system((display_ + " xwd -silent -id " + window + " >" + file("shot.xwd").string()).c_str()), 0);
     // The failed screen's restart button closes the run, which is then reported.
-    for (auto waited = 0ms; read("log.txt").find("failed\n") == std::string::npos && waited < k_session_limit;
-         waited += 50ms)
-      std::this_thread::sleep_for(50ms);
-    xdotool(at + "270 580 click 1");
+    ASSERT_TRUE(log_says("failed\n", k_session_limit)) << "the run never ended: " << read("log.txt");
+    // Unchecked: the game may quit, its window gone, just before a repeated click.
+    for (int tries = 0; tries < 20 && read("results.jsonl").empty(); ++tries) {
+      std::system((display_ + " xdotool " + at + "270 580 click 1 2>/dev/null").c_str());
+      std::this_thread::sleep_for(300ms);
+    }
     ASSERT_EQ(game.wait(k_session_limit), 0) << "the run never ended: " << read("stderr.txt") << read("log.txt");
   }
 
