@@ -64,7 +64,8 @@ void SessionRecorder::frame_done(double step) {
   for (const std::string& line : lines_) file_ << line << '\n';
   lines_.clear();
   if (input)
-    for (const engine::PointerEvent& e : input->events()) file_ << at << ' ' << verb(e.kind) << ' ' << point(e.position) << '\n';
+    for (const engine::PointerEvent& e : input->events())
+      file_ << at << ' ' << verb(e.kind) << ' ' << point(e.position) << '\n';
   file_.flush();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/script.hpp"
 
+#include <string>
+
 namespace app {
 namespace {
 
@@ -35,9 +37,39 @@ TEST(Script, ReadsEveryCommandInTimeOrder) {
   EXPECT_EQ(c[6].kind, Kind::Quit);
 }
 
+TEST(Script, ReadsWhatARecordingWritesAfterTheTimedCommands) {
+  const auto parsed = parse_script(
+      "@2 up 10.25 20\n"
+      "@0 screen 540 960\n"
+      "5 quit\n"
+      "@0 step 0.016\n"
+      "@1 video recorded\n",
+      "session.txt");
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  const auto& c = parsed.value();
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_FALSE(c[0].by_frame) << "time-stamped commands first";
+  EXPECT_EQ(c[1].kind, Kind::Screen);
+  EXPECT_EQ(c[2].kind, Kind::Step) << "equal frames keep file order";
+  EXPECT_EQ(c[2].step, 0.016);
+  EXPECT_EQ(c[3].name, "recorded");
+  EXPECT_EQ(c[4].frame, 2u);
+  EXPECT_TRUE(c[4].has_point);
+  EXPECT_FLOAT_EQ(c[4].x, 10.25f);
+}
+
+TEST(Script, ExactNumbersReadBackToTheSameBits) {
+  for (const double value : {0.0, 1.0 / 60.0, 0.146909912345678, 1e-9, 123456.789}) {
+    const auto parsed = parse_script("@0 step " + exact_number(value) + "\n", "session.txt");
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed.value()[0].step, value) << exact_number(value);
+  }
+}
+
 TEST(Script, NamesTheFileAndLineOfWhatItCannotRead) {
   const char* bad[] = {"click login_start", "-1 quit", "1 jump", "1 click", "1 down 5", "1 up now", "1 host",
-                       "x quit", "inf quit"};
+                       "x quit", "inf quit", "@ quit", "@-1 quit", "@1.5 quit", "1 step 0.1", "@1 step -0.1",
+                       "@1 screen 0 960", "@1 screen 540.5 960", "@1 video maybe", "@1 up 5"};
   for (const char* line : bad) {
     const auto parsed = parse_script(std::string("0 quit\n") + line + "\n", "run.txt");
     ASSERT_FALSE(parsed.ok()) << line;

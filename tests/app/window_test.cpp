@@ -111,7 +111,8 @@ class WindowSession : public GameRunTest {
  protected:
   void SetUp() override {
     for (const char* tool : k_tools)
-      if (!on_path(tool)) GTEST_SKIP() << tool << " is not installed (scripts/setup installs it): no X session to play in";
+      if (!on_path(tool))
+        GTEST_SKIP() << tool << " is not installed (scripts/setup installs it): no X session to play in";
     GameRunTest::SetUp();
     // -displayfd picks a free display and prints its number when the server is ready.
     xvfb_ = std::make_unique<Child>("Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>" +
@@ -144,8 +145,9 @@ class WindowSession : public GameRunTest {
     // The GL driver and D-Bus keep blocks to the end, out of our hands: no leak report under ASan.
     Child game("env " + display_ + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
                SKYVANE_BINARY + " --seed 5 --levels 1 --assets " + assets_ + " --store " + file("prefs.db").string() +
-               " --results " + file("results.jsonl").string() + " --events " + file("events.jsonl").string() + " --log " + file("log.txt").string() + " --record " +
-               file("session.txt").string() + " 2>" + file("stderr.txt").string());
+               " --results " + file("results.jsonl").string() + " --events " + file("events.jsonl").string() +
+               " --log " + file("log.txt").string() + " --record " + file("session.txt").string() + " 2>" +
+               file("stderr.txt").string());
     const std::string window = output_of(display_ + " timeout 10 xdotool search --sync --name '^Skyvane$'");
     ASSERT_FALSE(window.empty()) << "no game window: " << read("stderr.txt");
     const std::string at = "mousemove --window " + window + " ";
@@ -215,7 +217,8 @@ TEST_F(Window, WithoutADisplayTheGameSaysSoNamesHeadlessAndExitsTwo) {
   EXPECT_EQ(run("--store " + file("prefs.db").string(),
                 "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + dir_.string()),
             2);
-  EXPECT_EQ(read("stderr.txt"), "skyvane: cannot open a window: no display to open a window on; --headless runs without one\n");
+  EXPECT_EQ(read("stderr.txt"),
+            "skyvane: cannot open a window: no display to open a window on; --headless runs without one\n");
 }
 
 }  // namespace
