@@ -5,6 +5,7 @@
 #include "app/mixer_audio_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/view/view_system.hpp"
 #include "render/gl_renderer.hpp"
 
 namespace app {
@@ -24,16 +25,12 @@ engine::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::World& worl
   if (!renderer)
     return engine::Error{std::string("cannot draw in the window (") + render::gl_api_name(window->api()) +
                          "): " + renderer.error()};
-  return std::unique_ptr<GameWindow>(new GameWindow(world, std::move(window), std::move(renderer.value())));
+  world.view().set_renderer(std::move(renderer.value()));
+  return std::unique_ptr<GameWindow>(new GameWindow(world, std::move(window)));
 }
 
-GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window,
-                       std::unique_ptr<engine::Renderer> renderer)
-    : world_(world),
-      window_(std::move(window)),
-      renderer_(std::move(renderer)),
-      last_tick_(SDL_GetPerformanceCounter()) {
-  frame_.cameras.emplace_back();
+GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window)
+    : world_(world), window_(std::move(window)), last_tick_(SDL_GetPerformanceCounter()) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
   for (int i = 0; i < SDL_NumJoysticks() && !rumbler_; ++i) {
     if (!SDL_IsGameController(i)) continue;
@@ -46,6 +43,8 @@ GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow
 }
 
 GameWindow::~GameWindow() {
+  // Its GL objects go while their context is still there.
+  world_.view().remove_renderer();
   if (rumbler_) SDL_GameControllerClose(rumbler_);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -92,9 +91,10 @@ bool GameWindow::handle(const SDL_Event& e) {
 }
 
 void GameWindow::update_sizes() {
+  const platform::PixelSize drawable = window_->drawable_size();
+  world_.view().set_target_size(drawable.width, drawable.height);
   auto* input = world_.services().find<engine::Input>();
   if (!input) return;
-  const platform::PixelSize drawable = window_->drawable_size();
   pointer_.set_sizes(window_->window_size(), drawable);
   input->set_screen_size(drawable.width, drawable.height);
   sizes_known_ = true;
@@ -121,10 +121,6 @@ double GameWindow::clock_step() {
 }
 
 void GameWindow::present() {
-  const platform::PixelSize drawable = window_->drawable_size();
-  frame_.target = {0, 0, drawable.width, drawable.height};
-  frame_.cameras.front().viewport = frame_.target;
-  renderer_->draw(frame_, assets_);
   window_->swap();
 }
 

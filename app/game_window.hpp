@@ -1,6 +1,7 @@
 #pragma once
-// The game's window on a desktop: the player's mouse and fingers go to the engine's pointer,
-// the drawable size is the canvas's screen, and the real clock times the frames. Losing focus
+// The game's window on a desktop: the world's renderer draws in it, the player's mouse and
+// fingers go to the engine's pointer, the drawable size is the canvas's screen and the
+// picture's target, and the real clock times the frames. Losing focus
 // or being minimised sends the game to the background, as on a phone: no frames run and the
 // sound holds until the window comes back.
 #include <cstdint>
@@ -9,9 +10,6 @@
 
 #include "app/window_pointer.hpp"
 #include "engine/core/result.hpp"
-#include "engine/view/render_frame.hpp"
-#include "engine/view/renderer.hpp"
-#include "engine/view/view_assets.hpp"
 #include "platform/sdl_window.hpp"
 
 namespace engine {
@@ -40,14 +38,13 @@ class GameWindow {
   bool pump();
   // Seconds of the real clock since the previous frame (or since the window opened).
   double clock_step();
-  // Shows the frame just run.
+  // Shows the frame the world's render step drew.
   void present();
   // Rumbles the first game controller that can; nothing where none can.
   void vibrate(int milliseconds);
 
  private:
-  GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window,
-             std::unique_ptr<engine::Renderer> renderer);
+  GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window);
   // False for a request to quit.
   bool handle(const SDL_Event& event);
   void update_sizes();
@@ -55,10 +52,6 @@ class GameWindow {
 
   engine::World& world_;
   std::unique_ptr<platform::SdlWindow> window_;
-  std::unique_ptr<engine::Renderer> renderer_;
-  // Until the world hands over its picture, each frame is the sky.
-  engine::RenderFrame frame_;
-  engine::ViewAssets assets_;
   WindowPointer pointer_;
   MixerAudioBackend* audio_ = nullptr;
   bool focused_ = true;
