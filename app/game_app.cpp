@@ -176,17 +176,22 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
 
 engine::World& GameApp::world() { return state_->world; }
 
+bool GameApp::run_frame() {
+  State& p = *state_;
+  if (p.quit || (p.window && !p.window->pump())) return false;
+  double step = p.window ? p.window->clock_step() : k_frame_delta;
+  if (p.script)
+    if (const auto scripted = p.script->before_frame()) step = *scripted;
+  p.world.run_frame(step);
+  if (p.recorder) p.recorder->frame_done(step);
+  if (p.window) p.window->present();
+  return !p.quit;
+}
+
 int GameApp::run() {
   State& p = *state_;
-  for (int frame = 0; !p.quit && (!p.frames || frame < *p.frames); ++frame) {
-    if (p.window && !p.window->pump()) break;
-    double step = p.window ? p.window->clock_step() : k_frame_delta;
-    if (p.script)
-      if (const auto scripted = p.script->before_frame()) step = *scripted;
-    p.world.run_frame(step);
-    if (p.recorder) p.recorder->frame_done(step);
-    if (p.window) p.window->present();
-  }
+  for (int frame = 0; !p.frames || frame < *p.frames; ++frame)
+    if (!run_frame()) break;
   if (p.recorder) p.recorder->finish();
   return 0;
 }

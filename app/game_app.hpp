@@ -23,6 +23,8 @@ class GameApp {
 
   // Runs frames until something quits or the frame limit is reached; the process exit status.
   int run();
+  // One frame as run() runs them, in the window when there is one; false once something quit.
+  bool run_frame();
   // For benchmarks and tests that drive the frames themselves.
   engine::World& world();
 

@@ -1,5 +1,6 @@
-// A whole level played headless by the bot at 60 frames per second of game time, with 300 and
-// with 4409 visible arrows: the cost of everything the game runs per frame while the swarm flies.
+// A whole level played by the bot with 300 and with 4409 visible arrows: the cost of everything
+// the game runs per frame while the swarm flies. Headless at 60 frames per second of game time;
+// or in a 540 x 960 window on the real clock, drawn (skipped where no window opens).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,12 +21,12 @@ using ZandrelSkyvane::GameController;
 constexpr double k_frame = 1.0 / 60.0;
 constexpr int k_frame_limit = 60 * 600;  // a level that never ends is a broken benchmark, not a hang
 
-void BM_HeadlessLevel(benchmark::State& state) {
+void play_level(benchmark::State& state, bool headless) {
   const int arrows = static_cast<int>(state.range(0));
   const auto store = std::filesystem::temp_directory_path() / ("skyvane-level-bench-" + std::to_string(arrows) + ".db");
   std::filesystem::remove(store);
   app::Options options;
-  options.headless = true;
+  options.headless = headless;
   options.bot = true;
   options.store = store.string();
   options.log = "/dev/null";
@@ -35,9 +36,16 @@ void BM_HeadlessLevel(benchmark::State& state) {
     state.SkipWithError(game.error().c_str());
     return;
   }
-  engine::World& world = game.value()->world();
+  app::GameApp& app = *game.value();
+  // A frame as the game runs it: fixed steps headless, the window's clock and swap in one.
+  auto frame = [&] {
+    if (headless)
+      app.world().run_frame(k_frame);
+    else
+      app.run_frame();
+  };
   auto controller = [] { return GameController::Instance(); };
-  for (int i = 0; i < k_frame_limit && !(controller() && controller()->arrow_papa); ++i) world.run_frame(k_frame);
+  for (int i = 0; i < k_frame_limit && !(controller() && controller()->arrow_papa); ++i) frame();
   if (!controller()) {
     state.SkipWithError("the game scene did not load");
     return;
@@ -51,11 +59,11 @@ void BM_HeadlessLevel(benchmark::State& state) {
   double flying_seconds = 0.0;
   for (auto _ : state) {
     int guard = 0;
-    while (!controller()->is_gaming && ++guard < k_frame_limit) world.run_frame(k_frame);
+    while (!controller()->is_gaming && ++guard < k_frame_limit) frame();
     const auto begin = Clock::now();
     long frames = 0;
     while (controller()->is_gaming && ++guard < k_frame_limit) {
-      world.run_frame(k_frame);
+      frame();
       ++frames;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
@@ -69,6 +77,10 @@ void BM_HeadlessLevel(benchmark::State& state) {
   game.value().reset();
   std::filesystem::remove(store);
 }
+void BM_HeadlessLevel(benchmark::State& state) { play_level(state, true); }
+void BM_WindowLevel(benchmark::State& state) { play_level(state, false); }
+
 BENCHMARK(BM_HeadlessLevel)->Arg(300)->Arg(4409)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLevel)->Arg(300)->Arg(4409)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
