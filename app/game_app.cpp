@@ -11,6 +11,7 @@
 #include "app/game_window.hpp"
 #include "app/mixer_audio_backend.hpp"
 #include "app/run_reporter.hpp"
+#include "app/screenshot.hpp"
 #include "app/script_player.hpp"
 #include "app/session_recorder.hpp"
 #include "engine/audio/audio_backend.hpp"
@@ -92,10 +93,12 @@ struct GameApp::State {
   std::unique_ptr<std::ofstream> results;
   std::unique_ptr<GameWindow> window;
   SessionRecorder* recorder = nullptr;
+  std::unique_ptr<Screenshot> shot;
   std::optional<int> frames;
   std::optional<int> levels;
   int finished_runs = 0;
   bool quit = false;
+  int exit_status = 0;
 };
 
 GameApp::GameApp(const Options& options) : state_(std::make_unique<State>(options.seed)) {
@@ -171,6 +174,12 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
     if (!recorder) return engine::Error{recorder.error()};
     p.recorder = &world.services().add(std::move(recorder.value()));
   }
+  if (!options.screenshot.empty()) {
+    auto shot = Screenshot::open(world, {options.screenshot, options.at.value_or(0.0), options.width, options.height},
+                                 assets);
+    if (!shot) return engine::Error{shot.error()};
+    p.shot = std::move(shot.value());
+  }
   return app;
 }
 
@@ -182,9 +191,17 @@ bool GameApp::run_frame() {
   double step = p.window ? p.window->clock_step() : k_frame_delta;
   if (p.script)
     if (const auto scripted = p.script->before_frame()) step = *scripted;
+  if (p.shot) p.shot->before_frame(step);
   p.world.run_frame(step);
   if (p.recorder) p.recorder->frame_done(step);
   if (p.window) p.window->present();
+  if (p.shot) {
+    if (auto written = p.shot->after_frame(); !written) {
+      engine::log_error(written.error());
+      p.exit_status = 1;
+    }
+    if (p.shot->taken()) p.quit = true;
+  }
   return !p.quit;
 }
 
@@ -193,7 +210,11 @@ int GameApp::run() {
   for (int frame = 0; !p.frames || frame < *p.frames; ++frame)
     if (!run_frame()) break;
   if (p.recorder) p.recorder->finish();
-  return 0;
+  if (p.shot && !p.shot->taken()) {
+    engine::log_error("the run ended before the screenshot's moment came");
+    return 1;
+  }
+  return p.exit_status;
 }
 
 }  // namespace app

@@ -27,6 +27,12 @@ std::optional<engine::Error> text_into(std::string Options::*field, Options& o, 
   return std::nullopt;
 }
 
+std::optional<engine::Error> seconds_into(double& field, const std::string& flag, const std::string& value) {
+  if (!parse_number(value, field) || !std::isfinite(field) || field < 0.0)
+    return bad_value(flag, value, "a number of seconds");
+  return std::nullopt;
+}
+
 const std::map<std::string, ValueParser>& value_flags() {
   using namespace std::placeholders;
   static const std::map<std::string, ValueParser> flags{
@@ -61,11 +67,11 @@ const std::map<std::string, ValueParser>& value_flags() {
        }},
       {"--video-delay",
        [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
-         double seconds = 0.0;
-         if (!parse_number(v, seconds) || !std::isfinite(seconds) || seconds < 0.0)
-           return bad_value(flag, v, "a number of seconds");
-         o.video_delay = seconds;
-         return std::nullopt;
+         return seconds_into(o.video_delay, flag, v);
+       }},
+      {"--at",
+       [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
+         return seconds_into(o.at.emplace(), flag, v);
        }},
       {"--size",
        [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
@@ -88,6 +94,7 @@ const std::map<std::string, ValueParser>& value_flags() {
       {"--results", std::bind(text_into, &Options::results, _1, _2, _3)},
       {"--assets", std::bind(text_into, &Options::assets, _1, _2, _3)},
       {"--record", std::bind(text_into, &Options::record, _1, _2, _3)},
+      {"--screenshot", std::bind(text_into, &Options::screenshot, _1, _2, _3)},
   };
   return flags;
 }
@@ -107,6 +114,8 @@ engine::Result<Options> parse_options(const std::vector<std::string>& args) {
     if (i + 1 >= args.size()) return engine::Error{"option " + flag + " needs a value"};
     if (auto error = it->second(options, flag, args[++i])) return *error;
   }
+  if (!options.screenshot.empty() && !options.headless) return engine::Error{"--screenshot needs --headless"};
+  if (options.at && options.screenshot.empty()) return engine::Error{"--at needs --screenshot"};
   return options;
 }
 

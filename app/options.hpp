@@ -29,6 +29,8 @@ struct Options {
   int width = 540;            // the window's size, in window coordinates
   int height = 960;
   std::string record;         // empty: the session is not recorded
+  std::string screenshot;     // headless: the PNG the frame at `at` is written to, then the run ends
+  std::optional<double> at;   // seconds of the run's clock; the first frame when empty
 };
 
 // Every problem is one line naming the flag or value; the caller prints it and exits with 2.

@@ -7,6 +7,17 @@
 #include "engine/view/nine_slice.hpp"
 
 namespace engine {
+namespace {
+
+// A label grows and shrinks with its element, as a button's does while the button pops in.
+float element_scale(const UiDrawItem& d) {
+  const float unscaled = d.rect_transform ? d.rect_transform->size().y * d.scale_factor : 0.0f;
+  if (unscaled <= 0.0f) return 1.0f;
+  const auto c = d.rect_transform->screen_corners();
+  return glm::length(c[1] - c[0]) / unscaled;
+}
+
+}  // namespace
 
 void UiExtractor::extract(const UiSystem& ui, Resources* resources, std::vector<UiItem>& out) {
   ui.draw_list(draw_list_);
@@ -18,10 +29,10 @@ void UiExtractor::extract(const UiSystem& ui, Resources* resources, std::vector<
       item.kind = UiItem::Kind::text;
       item.text.text = text->text();
       item.text.rect = d.screen_rect;
-      item.text.font_size = static_cast<float>(text->font_size()) * d.scale_factor;
+      item.text.font_size = static_cast<float>(text->font_size()) * d.scale_factor * element_scale(d);
       item.text.color = d.color;
       item.text.alignment = text->alignment();
-      out.push_back(item);
+      if (item.text.font_size > 0.0f) out.push_back(item);
       continue;
     }
     const Image& image = *d.image;

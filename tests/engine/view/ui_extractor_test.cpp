@@ -105,6 +105,27 @@ TEST_F(UiExtractorTest, AQuadKeepsItsScreenCornersAndAScrollViewClipsWhatItHolds
   }
 }
 
+TEST_F(UiExtractorTest, ALabelScalesWithItsElementAndVanishesAtScaleZero) {
+  struct Case {
+    float scale;
+    std::size_t items;
+    float font_size;
+  };
+  for (const Case c : {Case{1.0f, 1, 40.0f}, Case{0.5f, 1, 20.0f}, Case{0.0f, 0, 0.0f}}) {
+    GameObject& button = scene_.panel("button", nullptr, {0, 0}, {200, 100});
+    button.transform().set_local_scale(Vec3(c.scale, c.scale, 1.0f));
+    GameObject& label = scene_.panel("label", &button.transform(), {0, 0}, {200, 100});
+    label.add_component<Text>().set_text("Collect");
+    label.get_component<Text>()->set_font_size(40);
+    const auto& items = ui();
+    ASSERT_EQ(items.size(), c.items) << c.scale;
+    if (c.items) {
+      EXPECT_FLOAT_EQ(items[0].text.font_size, c.font_size) << c.scale;
+    }
+    scene_.world.destroy_immediate(button);
+  }
+}
+
 TEST_F(UiExtractorTest, EachPictureLoadsOnceAndAMissingOneIsReportedOnce) {
   write_png("coin", 4, 4);
   image("a", {50, 50}, "coin");

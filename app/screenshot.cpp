@@ -1,0 +1,65 @@
+#include "app/screenshot.hpp"
+
+#include <utility>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/resources/sprite.hpp"
+#include "engine/view/view_system.hpp"
+#include "platform/png_file.hpp"
+#include "render/gl_renderer.hpp"
+
+namespace app {
+namespace {
+
+constexpr const char* k_font_file = "fonts/Comfortaa-Bold.ttf";
+// A frame that ends within this of the moment counts as reaching it: 1/60 s steps add up
+// with rounding.
+constexpr double k_clock_slack = 1e-9;
+
+}  // namespace
+
+engine::Result<std::unique_ptr<Screenshot>> Screenshot::open(engine::World& world, Settings settings,
+                                                             const std::filesystem::path& assets) {
+  auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, settings.width, settings.height);
+  if (!gl) return engine::Error{"cannot take a screenshot: " + gl.error()};
+  gl.value()->bind();
+  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / k_font_file);
+  if (!renderer) return engine::Error{"cannot take a screenshot: " + renderer.error()};
+  std::unique_ptr<Screenshot> shot(new Screenshot(world, std::move(settings), std::move(gl.value())));
+  shot->renderer_ = std::move(renderer.value());
+  return shot;
+}
+
+Screenshot::Screenshot(engine::World& world, Settings settings, std::unique_ptr<platform::OffscreenGl> gl)
+    : world_(world), settings_(std::move(settings)), gl_(std::move(gl)) {
+  // The UI lays itself out for the picture's shape from the first frame on, as on a phone.
+  world_.view().set_target_size(settings_.width, settings_.height);
+  if (auto* input = world_.services().find<engine::Input>()) input->set_screen_size(settings_.width, settings_.height);
+}
+
+Screenshot::~Screenshot() {
+  // The renderer's GL objects go while their context is still there.
+  if (!armed_) return;
+  gl_->bind();
+  world_.view().remove_renderer();
+}
+
+void Screenshot::before_frame(double step) {
+  if (armed_ || world_.time().real_time + step + k_clock_slack < settings_.at) return;
+  armed_ = true;
+  gl_->bind();
+  world_.view().set_renderer(std::move(renderer_));
+}
+
+engine::Result<void> Screenshot::after_frame() {
+  if (!armed_ || taken_) return {};
+  taken_ = true;
+  engine::Sprite picture;
+  picture.width = settings_.width;
+  picture.height = settings_.height;
+  picture.pixels = gl_->read_pixels();
+  return platform::write_png(settings_.file, picture);
+}
+
+}  // namespace app
