@@ -1,0 +1,68 @@
+// The game's look, pinned: moments of a seeded run drawn offscreen and compared with committed
+// pictures. After an intended change of look, scripts/update-screenshots draws them anew.
+#include <cstdlib>
+#include <string>
+
+#include "app/game_run_test.hpp"
+#include "platform/image_compare.hpp"
+#include "platform/offscreen_gl.hpp"
+#include "platform/png_file.hpp"
+
+namespace {
+
+struct Shot {
+  const char* name;
+  const char* args;
+  const char* script = "";  // timed input, when the moment needs some
+};
+
+// The bot plays map 0 on a fresh store; these moments were picked by looking at the run.
+constexpr Shot k_shots[] = {
+    {"entry", "--at 0.5"},
+    {"game_before_start", "--at 2", "0.2 click login_start\n"},
+    {"mid_run_gates_and_enemy", "--bot --at 10.7"},
+    {"podium_row", "--bot --at 17"},
+    {"success_screen", "--bot --at 20.2"},
+};
+
+// Edges may fall on other pixels where the simulation's last bits differ between builds.
+constexpr platform::ImageTolerance k_tolerance{16, 0.01};
+
+class ScreenshotTest : public GameRunTest, public testing::WithParamInterface<Shot> {};
+
+TEST_P(ScreenshotTest, MatchesItsReference) {
+  if (auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, 1, 1); !gl) {
+    if (std::getenv("SKYVANE_REQUIRE_GL")) FAIL() << gl.error();
+    GTEST_SKIP() << gl.error();
+  }
+  const Shot& shot = GetParam();
+  const fs::path picture = file("shot.png");
+  std::string args = "--headless --seed 1 --size 540x960 --store " + file("prefs.db").string() + " --screenshot " +
+                     picture.string() + " " + shot.args;
+  if (*shot.script) {
+    write("script.txt", shot.script);
+    args += " --script " + file("script.txt").string();
+  }
+  ASSERT_EQ(run(args), 0) << read("stderr.txt");
+  auto actual = platform::read_png(picture);
+  ASSERT_TRUE(actual.ok()) << actual.error();
+
+  const fs::path reference = fs::path(SKYVANE_REFERENCE_SHOTS) / (std::string(shot.name) + ".png");
+  if (const char* update = std::getenv("SKYVANE_UPDATE_SCREENSHOTS"); update && *update) {
+    fs::create_directories(reference.parent_path());
+    fs::copy_file(picture, reference, fs::copy_options::overwrite_existing);
+    return;
+  }
+  const fs::path output = fs::path(SKYVANE_SHOT_OUTPUT) / shot.name;
+  const auto matched = platform::match_reference(actual.value(), reference, k_tolerance, output.string() + ".diff.png");
+  if (!matched) {
+    fs::create_directories(output.parent_path());
+    fs::copy_file(picture, output.string() + ".png", fs::copy_options::overwrite_existing);
+  }
+  EXPECT_TRUE(matched.ok()) << matched.error() << "; the picture drawn is " << output.string() << ".png";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ScreenshotTest, testing::ValuesIn(k_shots),
+                         [](const testing::TestParamInfo<Shot>& moment) { return std::string(moment.param.name); });
+
+}  // namespace
