@@ -6,7 +6,9 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {
+  enter(world.handles_);
+}
 
 GameObject::~GameObject() = default;
 
@@ -26,6 +28,7 @@ void GameObject::set_active(bool active) {
 
 void GameObject::attach(std::unique_ptr<Component> component, unsigned callbacks) {
   Component& c = *component;
+  c.enter(world_.handles_);
   c.owner_ = this;
   c.callbacks_ = callbacks;
   components_.push_back(std::move(component));

@@ -1,20 +1,14 @@
 #pragma once
 // Everything a handle can point at (game objects, components) derives from Object and owns
-// one slot of a process-wide table. A slot's generation grows when its object dies, so a
-// handle taken earlier reads as empty instead of dangling.
-#include <cstdint>
+// one slot of its world's handle table from the moment it joins the world: a game object when
+// it is made, a component when it is added to its object.
+#include "engine/core/handle_table.hpp"
 
 namespace engine {
 
-struct ObjectId {
-  std::uint32_t slot = 0;
-  std::uint32_t generation = 0;
-  friend bool operator==(ObjectId, ObjectId) = default;
-};
-
 class Object {
  public:
-  Object();
+  Object() = default;
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
@@ -23,6 +17,9 @@ class Object {
   static Object* lookup(ObjectId id);
 
  private:
+  friend class GameObject;
+  void enter(HandleTable& table);
+
   ObjectId id_;
 };
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/handle_table.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/services.hpp"
@@ -77,6 +78,7 @@ class World {
   void add_frame_start_hook(std::function<void()> hook) { frame_start_hooks_.push_back(std::move(hook)); }
 
   Services& services() { return services_; }
+  const HandleTable& handles() const { return handles_; }
   TweenSystem& tweens() { return *tweens_; }
   ContactSystem& contacts() { return *contacts_; }
   // Visual components, render assets and the renderer.
@@ -115,6 +117,8 @@ class World {
   void delete_tree(GameObject* object);
   void destroy_scene_objects(Scene& scene);
 
+  // First of all: every object in the world holds a slot until it is gone.
+  HandleTable handles_;
   Time time_;
   Random random_;
   // Declared first among the owners so they go last: objects torn down in ~World may use them.

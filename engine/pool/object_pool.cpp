@@ -134,9 +134,10 @@ GameObject& ObjectPool::ensure_container() {
 }
 
 void ObjectPool::forget_dead_members() {
-  std::erase_if(members_, [](const auto& entry) {
-    const ObjectId id{static_cast<std::uint32_t>(entry.first >> 32), static_cast<std::uint32_t>(entry.first)};
-    return Object::lookup(id) == nullptr;
+  const HandleTable& handles = world_.handles();
+  std::erase_if(members_, [&](const auto& entry) {
+    return handles.lookup(static_cast<std::uint32_t>(entry.first >> 32), static_cast<std::uint32_t>(entry.first)) ==
+           nullptr;
   });
   sweep_at_ = std::max(k_first_sweep, members_.size() * 2);
 }

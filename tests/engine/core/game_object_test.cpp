@@ -67,6 +67,28 @@ TEST(GameObject, HandleReadsEmptyOnceTheTargetIsDestroyed) {
   EXPECT_EQ(Ref<GameObject>(other).get(), &other);
 }
 
+TEST(GameObject, HandlesOfOneWorldNeverResolveInAnother) {
+  World first;
+  World second;
+  // Same slot and generation in both tables: only the table tells the handles apart.
+  GameObject& a = first.create_object("a");
+  GameObject& b = second.create_object("b");
+  ASSERT_EQ(a.id().slot, b.id().slot);
+  ASSERT_EQ(a.id().generation, b.id().generation);
+  const Ref<GameObject> to_a(a);
+  const Ref<GameObject> to_b(b);
+  EXPECT_FALSE(to_a == to_b);
+  EXPECT_EQ(to_a.get(), &a);
+  EXPECT_EQ(to_b.get(), &b);
+
+  first.destroy_immediate(a);
+  EXPECT_FALSE(to_a);
+  EXPECT_EQ(to_b.get(), &b);
+  GameObject& newcomer = first.create_object("newcomer");
+  EXPECT_FALSE(to_a);
+  EXPECT_EQ(Ref<GameObject>(newcomer).get(), &newcomer);
+}
+
 TEST(GameObject, DestroyKeepsChildCountUntilFrameEndButImmediateAndDetachDropItAtOnce) {
   World world;
   GameObject& parent = world.create_object("core");

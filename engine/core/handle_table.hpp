@@ -1,0 +1,40 @@
+#pragma once
+// Each world owns one table of the objects a handle can point at. A slot's generation grows
+// when its object dies, so a handle taken earlier reads as empty instead of dangling; a handle
+// names its table, so it never resolves in another world. A handle is read only while its
+// world lives.
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class HandleTable;
+class Object;
+
+struct ObjectId {
+  HandleTable* table = nullptr;
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
+  friend bool operator==(ObjectId, ObjectId) = default;
+};
+
+class HandleTable {
+ public:
+  HandleTable() = default;
+  HandleTable(const HandleTable&) = delete;
+  HandleTable& operator=(const HandleTable&) = delete;
+
+  ObjectId add(Object& object);
+  void remove(ObjectId id);
+  Object* lookup(std::uint32_t slot, std::uint32_t generation) const;
+
+ private:
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+  std::vector<Slot> slots_{Slot{}};  // slot 0 stays empty: the null handle
+  std::vector<std::uint32_t> free_;
+};
+
+}  // namespace engine
