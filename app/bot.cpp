@@ -75,7 +75,7 @@ Bot::Bot(engine::World& world) : world_(world) {
 }
 
 void Bot::act() {
-  GameController* game = GameController::Instance();
+  GameController* game = GameController::instance(world_);
   if (!game) {
     press_buttons();  // the entry screen
     return;
@@ -93,7 +93,7 @@ void Bot::press_buttons() {
   auto* ui = world_.services().find<engine::UiSystem>();
   if (!ui) return;
   next_press_ = world_.time().real_time + k_press_interval;
-  auto* hud = ZandrelSkyvane::GameUIController::instance.get();
+  auto* hud = ZandrelSkyvane::GameUIController::instance(world_);
   for (std::string_view name : k_buttons) {
     if (name == "btn_start" && (!hud || !hud->can_start_game)) continue;
     const engine::GameObject* widget = ui->find_widget(name);
@@ -106,7 +106,7 @@ void Bot::press_buttons() {
 
 void Bot::steer() {
   auto* input = world_.services().find<engine::Input>();
-  GameController* game = GameController::Instance();
+  GameController* game = GameController::instance(world_);
   ArrowPapaController* swarm = game->arrow_papa.get();
   if (!input || !swarm || !swarm->arrow_core) return;
   const engine::Transform& root = swarm->transform();

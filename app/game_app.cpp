@@ -25,7 +25,6 @@
 #include "game/flow/game_config.hpp"
 #include "game/flow/register_game.hpp"
 #include "game/host/analytics.hpp"
-#include "game/host/current_world.hpp"
 
 namespace app {
 namespace {
@@ -84,9 +83,8 @@ std::filesystem::path default_store_path() {
 }
 
 struct GameApp::State {
-  explicit State(std::uint32_t seed) : world(seed), current(world) {}
+  explicit State(std::uint32_t seed) : world(seed) {}
   engine::World world;
-  ZandrelSkyvane::CurrentWorld current;
   std::unique_ptr<ScriptPlayer> script;
   std::unique_ptr<Bot> bot;
   std::unique_ptr<RunReporter> reporter;

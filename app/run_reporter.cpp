@@ -33,13 +33,16 @@ class ContactWatcher : public engine::Component {
 
  private:
   std::int32_t papa_arrow_number() const {
-    GameController* game = GameController::Instance();
+    GameController* game = GameController::instance(world());
     return game && game->arrow_papa ? game->arrow_papa->Arrow_Number() : 0;
   }
   RunRecord& record_;
 };
 
-std::int32_t coins() { return Holder::instance ? Holder::instance->player_data.coin : 0; }
+std::int32_t coins(engine::World& world) {
+  const Holder* holder = Holder::instance(world);
+  return holder ? holder->player_data.coin : 0;
+}
 
 }  // namespace
 
@@ -64,20 +67,20 @@ RunReporter::RunReporter(engine::World& world, std::function<void(const RunRecor
 }
 
 void RunReporter::begin_run() {
-  const auto& player = Holder::instance->player_data;
+  const auto& player = Holder::instance(world_)->player_data;
   record_ = {};
   record_.level = player.default_model_level + 1;
   record_.map = player.realy_level;
   coins_at_start_ = player.coin;
   phase_ = Phase::Flying;
-  GameController* game = GameController::Instance();
+  GameController* game = GameController::instance(world_);
   if (!watcher_ && game->arrow_papa && game->arrow_papa->arrow_core)
     watcher_ = &game->arrow_papa->arrow_core->game_object().add_component<ContactWatcher>(record_);
 }
 
 void RunReporter::observe() {
-  GameController* game = GameController::Instance();
-  if (!game || !Holder::instance) return;
+  GameController* game = GameController::instance(world_);
+  if (!game || !Holder::instance(world_)) return;
   switch (phase_) {
     case Phase::Waiting:
       if (game->is_gaming) begin_run();
@@ -87,7 +90,7 @@ void RunReporter::observe() {
       record_.won = record_.ended == "podium" || record_.ended == "finish";
       record_.multiplier = game->Magnification();
       record_.residual = game->Residual();
-      coins_at_end_ = coins();
+      coins_at_end_ = coins(world_);
       record_.coins_in_run = coins_at_end_ - coins_at_start_;
       map_at_end_ = game->map_helper.id();
       phase_ = Phase::ScreenOpen;
@@ -95,7 +98,7 @@ void RunReporter::observe() {
     case Phase::ScreenOpen:
       // The screen closes by loading the next (or the same) map.
       if (game->map_helper.id() == map_at_end_) break;
-      record_.coins_by_screen = coins() - coins_at_end_;
+      record_.coins_by_screen = coins(world_) - coins_at_end_;
       phase_ = Phase::Waiting;
       finished_(record_);
       break;

@@ -44,14 +44,14 @@ void play_level(benchmark::State& state, bool headless) {
     else
       app.run_frame();
   };
-  auto controller = [] { return GameController::Instance(); };
+  auto controller = [&app] { return GameController::instance(app.world()); };
   for (int i = 0; i < k_frame_limit && !(controller() && controller()->arrow_papa); ++i) frame();
   if (!controller()) {
     state.SkipWithError("the game scene did not load");
     return;
   }
   // Every run of this game now starts with `arrows` arrows, all of them visible.
-  ZandrelSkyvane::Holder::instance->player_data.arrow_increase = arrows;
+  ZandrelSkyvane::Holder::instance(app.world())->player_data.arrow_increase = arrows;
   controller()->arrow_papa->show_arrow_full_number = arrows;
   controller()->init_map(false);
 

@@ -18,12 +18,12 @@ namespace {
 constexpr const char* k_obtain_coin_sound = "obtainCoin";
 constexpr const char* k_video_unlock_type = "video";
 
-void refresh_coin_counter() {
-  if (GameUIController* hud = GameUIController::instance.get()) hud->update_coin(false, 1);
-}
+GameUIController* hud_of(engine::World* world) { return world ? GameUIController::instance(*world) : nullptr; }
 
-std::int32_t price_for_level(std::int32_t level) {
-  const Holder* holder = Holder::instance.get();
+const Holder* holder_of(engine::World* world) { return world ? Holder::instance(*world) : nullptr; }
+
+std::int32_t price_for_level(engine::World* world, std::int32_t level) {
+  const Holder* holder = holder_of(world);
   if (!holder) engine::log_error("PlayerData: no Holder, so no upgrade price table; nothing is affordable");
   return holder ? upgrade_price(holder->upgrade_consume, level) : upgrade_price({}, level);
 }
@@ -41,7 +41,7 @@ void PlayerData::init_with_first_time() {
   coin = 150;
   choice_arrow = 0;
   remove = false;
-  const Holder* holder = Holder::instance.get();
+  const Holder* holder = holder_of(world_);
   const SkinData* table = holder ? holder->skindata.get() : nullptr;
   skins = table ? table->skins : std::vector<skinMessage>{};
   save();
@@ -50,7 +50,7 @@ void PlayerData::init_with_first_time() {
 void PlayerData::init_with_fire_base() {}
 
 std::int32_t PlayerData::get_coin(std::int32_t num) {
-  GameUIController* hud = GameUIController::instance.get();
+  GameUIController* hud = hud_of(world_);
   if (hud) hud->play_sound(k_obtain_coin_sound);
   coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(
       std::int64_t{coin} + num, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
@@ -62,7 +62,7 @@ std::int32_t PlayerData::get_coin(std::int32_t num) {
 bool PlayerData::consume_coin(std::int32_t num) {
   if (num < 0 || coin < num) return false;
   coin -= num;
-  refresh_coin_counter();
+  if (GameUIController* hud = hud_of(world_)) hud->update_coin(false, 1);
   save();
   return true;
 }
@@ -95,9 +95,9 @@ std::int32_t PlayerData::level_consume(levelType type) const {
   return 0;
 }
 
-std::int32_t PlayerData::get_arrow_level_consume() const { return price_for_level(arrow_increase); }
+std::int32_t PlayerData::get_arrow_level_consume() const { return price_for_level(world_, arrow_increase); }
 
-std::int32_t PlayerData::get_coin_level_consume() const { return price_for_level(coin_increase); }
+std::int32_t PlayerData::get_coin_level_consume() const { return price_for_level(world_, coin_increase); }
 
 bool PlayerData::upgrade_consume(levelType type) const { return coin >= level_consume(type); }
 
@@ -108,7 +108,7 @@ bool PlayerData::upgrade_item(levelType type, bool video) {
     coin_increase += 1;
   } else {
     arrow_increase += 1;
-    GameController* controller = GameController::Instance();
+    GameController* controller = world_ ? GameController::instance(*world_) : nullptr;
     ArrowPapaController* swarm = controller ? controller->arrow_papa.get() : nullptr;
     if (swarm) swarm->create_new_arrow();
   }

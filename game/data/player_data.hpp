@@ -8,6 +8,10 @@
 #include "game/data/level_type.hpp"
 #include "game/data/skin_message.hpp"
 
+namespace engine {
+class World;
+}
+
 namespace ZandrelSkyvane {
 
 class PlayerData : public DataModel {
@@ -63,7 +67,12 @@ class PlayerData : public DataModel {
   void fields(engine::FieldList& f) override;
   std::string_view type_name() const override { return "ZandrelSkyvane.PlayerData"; }
 
+  // The world whose holder, HUD and swarm the record's operations reach; without one they
+  // change the record only.
+  void set_world(engine::World* world) { world_ = world; }
+
  private:
+  engine::World* world_ = nullptr;
   // Null, with an error logged, for an index outside `skins`.
   const skinMessage* skin_at(std::int32_t index, std::string_view operation) const;
 };

@@ -15,7 +15,7 @@ struct GameConfig;
 inline constexpr const char* k_entry_scene_name = "SkyvaneLogin";
 inline constexpr const char* k_start_button_name = "login_start";
 
-// The start screen, plus the process-wide objects born with it: the holder, the arrow pool's
+// The start screen, plus the objects born with it that outlive every scene: the holder, the arrow pool's
 // controller and the analytics front.
 void build_entry_scene(engine::World& world, const GameConfig& config,
                        const std::vector<std::shared_ptr<const engine::AudioClip>>& clips);

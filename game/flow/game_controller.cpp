@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/flow/game_context.hpp"
 #include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/host/td_scenes.hpp"
@@ -23,25 +24,25 @@ constexpr const char* k_map_event_value = "1";
 constexpr int k_banner_at_start = 0;
 constexpr double k_start_delay_real_seconds = 0.5;
 
-void report_map_entry(std::int32_t realy_level) {
-  TdScenes::event_custom(k_map_event_prefix + std::to_string(realy_level), k_map_event_key, k_map_event_value);
+void report_map_entry(engine::World& world, std::int32_t realy_level) {
+  TdScenes::event_custom(world, k_map_event_prefix + std::to_string(realy_level), k_map_event_key, k_map_event_value);
 }
 
 }  // namespace
 
-engine::Ref<GameController> GameController::instance;
+GameController* GameController::instance(engine::World& world) { return GameContext::of(world).game.get(); }
 
-void GameController::awake() { instance = this; }
+void GameController::awake() { GameContext::of(world()).game = this; }
 
 void GameController::start() {
-  KorvatAdsManager::ShowBanner(k_banner_at_start);
+  KorvatAdsManager::ShowBanner(world(), k_banner_at_start);
   init_map(false);
 }
 
 void GameController::init_map(bool /*sho*/) {
   enemy_residual_value = 0;
   magnification = 0.0f;
-  Holder* holder = Holder::instance.get();
+  Holder* holder = Holder::instance(world());
   if (!holder) {
     engine::log_error("GameController: no Holder; cannot load a map");
     return;
@@ -49,7 +50,7 @@ void GameController::init_map(bool /*sho*/) {
   const std::int32_t n = holder->player_data.realy_level;
   engine::GameObject* map = instantiate_map(k_map_path_prefix + std::to_string(n));
   if (!map) return;
-  report_map_entry(n);
+  report_map_entry(world(), n);
   replace_map(*map);
   if (arrow_papa) {
     arrow_papa->init_arrow_papa();
@@ -63,18 +64,18 @@ void GameController::reload_map(const std::string& name) {
   const char* end = name.data() + name.size();
   const auto [stop, error] = std::from_chars(name.data(), end, a);
   if (name.empty() || error != std::errc{} || stop != end) return;
-  Holder* holder = Holder::instance.get();
+  Holder* holder = Holder::instance(world());
   if (!holder || a > holder->all_) return;
   engine::GameObject* map = instantiate_map(k_map_path_prefix + name);
   if (!map) return;
-  report_map_entry(holder->player_data.realy_level);
+  report_map_entry(world(), holder->player_data.realy_level);
   replace_map(*map);
 }
 
 void GameController::get_enemy_residual_value(std::int32_t value) { enemy_residual_value += value; }
 
 void GameController::killed_enemy_rewarded(std::int32_t value) {
-  if (Holder* holder = Holder::instance.get()) holder->player_data.get_coin(value);
+  if (Holder* holder = Holder::instance(world())) holder->player_data.get_coin(value);
 }
 
 void GameController::update_magnification(float _magnification) { magnification = _magnification; }
@@ -84,7 +85,7 @@ void GameController::clean_arrow() {
 }
 
 void GameController::start_game() {
-  if (GameUIController* ui = GameUIController::instance.get()) ui->hide_ui();
+  if (GameUIController* ui = GameUIController::instance(world())) ui->hide_ui();
   start_routine([](engine::Ref<GameController> self) -> engine::Routine {
     co_await engine::wait_real_seconds(k_start_delay_real_seconds);
     // The map may have been replaced during the wait: fly the one that is current now.

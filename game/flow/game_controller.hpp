@@ -14,7 +14,8 @@ class ArrowPapaController;
 // level reward is computed from.
 class GameController : public engine::Component {
  public:
-  static GameController* Instance() { return instance.get(); }
+  // Null outside the game scene.
+  static GameController* instance(engine::World& world);
 
   float Magnification() const { return magnification; }
   std::int32_t Residual() const { return enemy_residual_value; }
@@ -35,10 +36,6 @@ class GameController : public engine::Component {
   void start_game();
   void upgrade_arrow();
 
- private:
-  static engine::Ref<GameController> instance;
-
- public:
   bool is_gaming = false;
   engine::Ref<ArrowPapaController> arrow_papa;
   float offset = 0.0f;

@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/data/preference_store.hpp"
 #include "engine/host/host.hpp"
+#include "game/flow/game_context.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -15,16 +16,17 @@ constexpr std::string_view k_vibrate_method = "vibrate";
 
 }  // namespace
 
-engine::Ref<Holder> Holder::instance;
+Holder* Holder::instance(engine::World& world) { return GameContext::of(world).holder.get(); }
 
 void Holder::awake() {
-  instance = this;
+  GameContext::of(world()).holder = this;
   for (const auto& clip : clips) {
     if (!clip) continue;
     if (!m_clip.emplace(clip->name(), clip).second)
       engine::log_error("holder: sound clip \"" + clip->name() + "\" is listed twice; the first one is kept");
   }
   world().dont_destroy_on_load(game_object());
+  player_data.set_world(&world());
   player_data.set_store(world().services().find<engine::PreferenceStore>());
   if (!player_data.store()) engine::log_error("holder: no preference store; the player record is not saved");
   player_data.load_from_pref();

@@ -14,10 +14,11 @@
 
 namespace ZandrelSkyvane {
 
-// Process-wide shared state; its object survives scene loads.
+// The game state one world shares across its scenes; its object survives scene loads.
 class Holder : public engine::Component {
  public:
-  static engine::Ref<Holder> instance;
+  // Null until the holder of this world has been created.
+  static Holder* instance(engine::World& world);
 
   PlayerData player_data;
   engine::Ref<SkinData> skindata;

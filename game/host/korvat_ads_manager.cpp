@@ -7,7 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/host/host.hpp"
-#include "game/host/current_world.hpp"
+#include "game/flow/game_context.hpp"
 
 namespace {
 
@@ -34,38 +34,34 @@ void call_host(engine::World& world, std::string_view method, std::span<const st
 
 }  // namespace
 
-engine::Ref<KorvatAdsManager> KorvatAdsManager::_instance;
-std::function<void()> KorvatAdsManager::VideoCallBack;
-std::string KorvatAdsManager::ChannelName = k_default_channel;
-
-KorvatAdsManager::KorvatAdsManager() : sdkVer(k_sdk_version) {
+KorvatAdsManager::KorvatAdsManager() : sdkVer(k_sdk_version), ChannelName(k_default_channel) {
   expose(k_reward_message, [this](const std::string& param) { VideoRewardCallBack(param); });
   expose(k_channel_message, [this](const std::string& channel) { SendChannelInfo(channel); });
 }
 
-void KorvatAdsManager::ShowBanner(int num) {
+void KorvatAdsManager::ShowBanner(engine::World& world, int num) {
   engine::log_debug(k_banner_line + std::to_string(num));
   const std::array<std::int32_t, 1> args{static_cast<std::int32_t>(num)};
-  CallAndroid(k_show_banner, args);
+  CallAndroid(world, k_show_banner, args);
 }
 
-void KorvatAdsManager::CloseBanner(int num) {
+void KorvatAdsManager::CloseBanner(engine::World& world, int num) {
   engine::log_debug(k_close_banner_line + std::to_string(num));
   const std::array<std::int32_t, 1> args{static_cast<std::int32_t>(num)};
-  CallAndroid(k_close_banner, args);
+  CallAndroid(world, k_close_banner, args);
 }
 
-void KorvatAdsManager::ShowChaPing() {
+void KorvatAdsManager::ShowChaPing(engine::World& world) {
   engine::log_debug(k_interstitial_line);
-  CallAndroid(k_show_interstitial, {});
+  CallAndroid(world, k_show_interstitial, {});
 }
 
-void KorvatAdsManager::ShowVideo(std::function<void()> callback) {
-  VideoCallBack = std::move(callback);
-  CallAndroid(k_show_video, {});
+void KorvatAdsManager::ShowVideo(engine::World& world, std::function<void()> callback) {
+  Instance(world).VideoCallBack = std::move(callback);
+  CallAndroid(world, k_show_video, {});
 }
 
-void KorvatAdsManager::OppoMoreGame() { CallAndroid(k_more_games, {}); }
+void KorvatAdsManager::OppoMoreGame(engine::World& world) { CallAndroid(world, k_more_games, {}); }
 
 void KorvatAdsManager::Quit() {
   const std::array<std::int32_t, 1> args{k_quit_argument};
@@ -78,34 +74,24 @@ void KorvatAdsManager::CreateVibrator(int times) {
 }
 
 void KorvatAdsManager::VideoRewardCallBack(const std::string& /*param*/) {
-  // Taken out before it runs, so a callback that asks for another video keeps that one pending.
-  if (const std::function<void()> callback = std::exchange(VideoCallBack, nullptr)) callback();
+  // The callback waits on the world's bridge, which is this one unless a second bridge object
+  // was placed in a scene. Taken out before it runs, so a callback that asks for another video
+  // keeps that one pending.
+  std::function<void()>& pending = Instance(world()).VideoCallBack;
+  if (const std::function<void()> callback = std::exchange(pending, nullptr)) callback();
 }
 
-void KorvatAdsManager::SendChannelInfo(const std::string& channel) { ChannelName = channel; }
-
-KorvatAdsManager* KorvatAdsManager::live_in(const engine::World& world) {
-  KorvatAdsManager* bridge = _instance.get();
-  return bridge && &bridge->world() == &world ? bridge : nullptr;
-}
-
-KorvatAdsManager* KorvatAdsManager::Instance() {
-  engine::World* world = ZandrelSkyvane::CurrentWorld::get();
-  return world ? &Instance(*world) : nullptr;
-}
+void KorvatAdsManager::SendChannelInfo(const std::string& channel) { Instance(world()).ChannelName = channel; }
 
 KorvatAdsManager& KorvatAdsManager::Instance(engine::World& world) {
-  if (!live_in(world)) _instance = world.find_object_of_type<KorvatAdsManager>();
-  if (!live_in(world)) {
+  engine::Ref<KorvatAdsManager>& bridge = ZandrelSkyvane::GameContext::of(world).ads;
+  if (!bridge) bridge = world.find_object_of_type<KorvatAdsManager>();
+  if (!bridge) {
     engine::GameObject& object = world.create_object(k_object_name);
-    _instance = object.add_component<KorvatAdsManager>();
+    bridge = object.add_component<KorvatAdsManager>();
     world.dont_destroy_on_load(object);
   }
-  return *_instance;
-}
-
-void KorvatAdsManager::CallAndroid(std::string_view method, std::span<const std::int32_t> param) {
-  if (engine::World* world = ZandrelSkyvane::CurrentWorld::get()) CallAndroid(*world, method, param);
+  return *bridge;
 }
 
 void KorvatAdsManager::CallAndroid(engine::World& world, std::string_view method,
@@ -114,18 +100,7 @@ void KorvatAdsManager::CallAndroid(engine::World& world, std::string_view method
   call_host(world, method, param);
 }
 
-void KorvatAdsManager::reset() {
-  _instance.reset();
-  VideoCallBack = nullptr;
-  ChannelName = k_default_channel;
-}
-
 void KorvatAdsManager::awake() {
-  if (!_instance) _instance = this;
-}
-
-void KorvatAdsManager::on_destroy() {
-  if (_instance.get() != this) return;
-  _instance.reset();
-  VideoCallBack = nullptr;
+  engine::Ref<KorvatAdsManager>& bridge = ZandrelSkyvane::GameContext::of(world()).ads;
+  if (!bridge) bridge = this;
 }

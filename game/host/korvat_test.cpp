@@ -10,15 +10,15 @@ constexpr const char* k_reward_line = "获取视频奖励";
 
 }  // namespace
 
-void KorvatTest::BtnEvent_ShowBanner(int num) { KorvatAdsManager::ShowBanner(num); }
+void KorvatTest::BtnEvent_ShowBanner(int num) { KorvatAdsManager::ShowBanner(world(), num); }
 
-void KorvatTest::BtnEvent_CloseBanner(int num) { KorvatAdsManager::CloseBanner(num); }
+void KorvatTest::BtnEvent_CloseBanner(int num) { KorvatAdsManager::CloseBanner(world(), num); }
 
-void KorvatTest::BtnEvent_ShowChaPing() { KorvatAdsManager::ShowChaPing(); }
+void KorvatTest::BtnEvent_ShowChaPing() { KorvatAdsManager::ShowChaPing(world()); }
 
 void KorvatTest::BtnEvent_ShowVideo() {
   // A weak handle: the reward may come after the panel is gone.
-  KorvatAdsManager::ShowVideo([self = engine::Ref<KorvatTest>(this)] {
+  KorvatAdsManager::ShowVideo(world(), [self = engine::Ref<KorvatTest>(this)] {
     if (self) self->VideoCallback();
   });
 }

@@ -6,7 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/host/analytics.hpp"
-#include "game/host/current_world.hpp"
+#include "game/flow/game_context.hpp"
 
 namespace {
 
@@ -26,20 +26,14 @@ constexpr const char* k_init_begin_line = "TdScenes init begin";
 constexpr const char* k_init_complete_line = "TdScenes init complete";
 constexpr const char* k_no_key_line = "TdScenes: no analytics application key configured; the SDK is not started";
 
-ZandrelSkyvane::Analytics* analytics_in(engine::World* world) {
-  return world ? world->services().find<ZandrelSkyvane::Analytics>() : nullptr;
+ZandrelSkyvane::Analytics* analytics_in(engine::World& world) {
+  return world.services().find<ZandrelSkyvane::Analytics>();
 }
-
-ZandrelSkyvane::Analytics* current_analytics() { return analytics_in(ZandrelSkyvane::CurrentWorld::get()); }
 
 }  // namespace
 
-bool TdScenes::IsInit = true;
-engine::Ref<TdScenes> TdScenes::instance;
-
-void TdScenes::event_lv(int state, const std::string& missionId, const std::string& cause) {
-  if (!IsInit) return;
-  ZandrelSkyvane::Analytics* analytics = current_analytics();
+void TdScenes::event_lv(engine::World& world, int state, const std::string& missionId, const std::string& cause) {
+  ZandrelSkyvane::Analytics* analytics = analytics_in(world);
   switch (state) {
     case LV_BEGIN:
       if (analytics) analytics->mission_begin(missionId);
@@ -57,15 +51,15 @@ void TdScenes::event_lv(int state, const std::string& missionId, const std::stri
   }
 }
 
-void TdScenes::event_custom(const std::string& _eventId, const std::string& _key, const std::string& _value) {
-  if (!IsInit) return;
+void TdScenes::event_custom(engine::World& world, const std::string& _eventId, const std::string& _key,
+                            const std::string& _value) {
   engine::log_debug(k_event_line + _eventId + " " + _key + " " + _value);
-  if (ZandrelSkyvane::Analytics* analytics = current_analytics()) analytics->custom_event(_eventId, {{_key, _value}});
+  if (ZandrelSkyvane::Analytics* analytics = analytics_in(world)) analytics->custom_event(_eventId, {{_key, _value}});
 }
 
-void TdScenes::event_dic(const std::string& _eventId, const std::map<std::string, std::string>& parameters) {
-  if (!IsInit) return;
-  if (ZandrelSkyvane::Analytics* analytics = current_analytics()) analytics->custom_event(_eventId, parameters);
+void TdScenes::event_dic(engine::World& world, const std::string& _eventId,
+                         const std::map<std::string, std::string>& parameters) {
+  if (ZandrelSkyvane::Analytics* analytics = analytics_in(world)) analytics->custom_event(_eventId, parameters);
 }
 
 void TdScenes::start_sdk(const std::string& channelId) {
@@ -74,16 +68,13 @@ void TdScenes::start_sdk(const std::string& channelId) {
     return;
   }
   engine::log_debug(k_init_begin_line);
-  ZandrelSkyvane::Analytics* analytics = analytics_in(&world());
+  ZandrelSkyvane::Analytics* analytics = analytics_in(world());
   if (analytics) analytics->start(Td_appId, channelId);
   engine::log_debug(k_init_complete_line);
   if (analytics) analytics->set_profile(analytics->device_id(), k_anonymous_profile);
 }
 
-void TdScenes::init(const std::string& channelId) {
-  start_sdk(channelId);
-  IsInit = true;
-}
+void TdScenes::init(const std::string& channelId) { start_sdk(channelId); }
 
 void TdScenes::init() { start_sdk(k_default_channel); }
 
@@ -93,7 +84,7 @@ void TdScenes::ShowCharge(const std::string& _iapId) {
   while (ChargeDic.contains(std::to_string(stamp))) ++stamp;
   const std::string order_id = std::to_string(stamp);
   ChargeDic[order_id] = k_success_reports;
-  if (ZandrelSkyvane::Analytics* analytics = analytics_in(&world()))
+  if (ZandrelSkyvane::Analytics* analytics = analytics_in(world()))
     analytics->purchase_request(order_id, _iapId, k_charge_money, k_charge_currency, k_charge_virtual_currency,
                                 k_charge_payment);
 }
@@ -105,9 +96,8 @@ std::int64_t TdScenes::GetTimeStamp() const {
 }
 
 void TdScenes::fixed_update() {
-  if (!IsInit) return;
   if (_lastTime > k_report_interval) {
-    ZandrelSkyvane::Analytics* analytics = analytics_in(&world());
+    ZandrelSkyvane::Analytics* analytics = analytics_in(world());
     const std::map<std::string, std::int32_t> snapshot = ChargeDic;
     for (const auto& [order_id, count] : snapshot) {
       if (analytics) analytics->purchase_success(order_id);
@@ -121,22 +111,13 @@ void TdScenes::fixed_update() {
   _lastTime += time().delta_time;
 }
 
-TdScenes* TdScenes::live_in(const engine::World& world) {
-  TdScenes* found = instance.get();
-  return found && &found->world() == &world ? found : nullptr;
-}
-
-TdScenes* TdScenes::Instance() {
-  engine::World* world = ZandrelSkyvane::CurrentWorld::get();
-  return world ? &Instance(*world) : nullptr;
-}
-
 TdScenes& TdScenes::Instance(engine::World& world) {
-  if (!live_in(world)) instance = world.find_object_of_type<TdScenes>();
-  if (!live_in(world)) {
+  engine::Ref<TdScenes>& front = ZandrelSkyvane::GameContext::of(world).analytics;
+  if (!front) front = world.find_object_of_type<TdScenes>();
+  if (!front) {
     engine::GameObject& object = world.create_object(k_object_name);
-    instance = object.add_component<TdScenes>();
+    front = object.add_component<TdScenes>();
     world.dont_destroy_on_load(object);
   }
-  return *instance;
+  return *front;
 }

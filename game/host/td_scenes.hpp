@@ -1,12 +1,7 @@
 #pragma once
 // The game's one front to the analytics SDK (the Analytics World service; none registered:
-// reports go nowhere). The static reports act on ZandrelSkyvane::CurrentWorld, like the host
-// bridge's requests, and work without a TdScenes object; the object operations use the
-// object's own world.
-//
-// Static state needs no reset between tests: `instance` is a weak handle that reads empty once
-// its object is gone (and a handle into another world is not returned), and IsInit never
-// leaves true.
+// reports go nowhere). The static reports take the world whose analytics they reach and work
+// without a TdScenes object; the object operations use the object's own world.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -22,9 +17,11 @@ class TdScenes : public engine::Component {
   static constexpr std::int32_t LV_COMPLET = 1;
   static constexpr std::int32_t LV_FAILED = 2;
 
-  static void event_lv(int state, const std::string& missionId, const std::string& cause);
-  static void event_custom(const std::string& _eventId, const std::string& _key, const std::string& _value);
-  static void event_dic(const std::string& _eventId, const std::map<std::string, std::string>& parameters);
+  static void event_lv(engine::World& world, int state, const std::string& missionId, const std::string& cause);
+  static void event_custom(engine::World& world, const std::string& _eventId, const std::string& _key,
+                           const std::string& _value);
+  static void event_dic(engine::World& world, const std::string& _eventId,
+                        const std::map<std::string, std::string>& parameters);
 
   void init(const std::string& channelId);
   void init();
@@ -32,8 +29,7 @@ class TdScenes : public engine::Component {
   void ShowCharge(const std::string& _iapId);
   std::int64_t GetTimeStamp() const;
 
-  // Null only when there is no current world.
-  static TdScenes* Instance();
+  // The world's front: the one in its scenes, else a new object that survives scene loads.
   static TdScenes& Instance(engine::World& world);
 
   // The purchase report timer.
@@ -47,9 +43,6 @@ class TdScenes : public engine::Component {
 
  private:
   void start_sdk(const std::string& channelId);
-  static TdScenes* live_in(const engine::World& world);
 
   float _lastTime = 0.0f;
-  static bool IsInit;
-  static engine::Ref<TdScenes> instance;
 };

@@ -37,8 +37,8 @@ constexpr const char* k_podium_event_prefix = "关卡";
 constexpr const char* k_podium_event_key = "奖励倍数";
 constexpr int k_magnification_digits = 7;
 
-void vibrate() {
-  Holder* holder = Holder::instance.get();
+void vibrate(engine::World& world) {
+  Holder* holder = Holder::instance(world);
   if (holder && holder->player_data.vibrate_state) holder->call_vibrate(k_vibrate_milliseconds);
 }
 
@@ -69,17 +69,17 @@ BaseEnemy* first_enemy(const Podium& podium) {
 
 void add_residual(BaseEnemy& enemy) {
   const std::int32_t value = enemy.extract_residual_value();
-  if (GameController* controller = GameController::Instance()) controller->get_enemy_residual_value(value);
+  if (GameController* controller = GameController::instance(enemy.world())) controller->get_enemy_residual_value(value);
 }
 
-void set_magnification(float magnification) {
-  if (GameController* controller = GameController::Instance()) controller->update_magnification(magnification);
+void set_magnification(engine::World& world, float magnification) {
+  if (GameController* controller = GameController::instance(world)) controller->update_magnification(magnification);
 }
 
 void credit_kill(BaseEnemy& enemy) {
   const std::int32_t value = enemy.extract_residual_value();
-  if (GameController* controller = GameController::Instance()) controller->killed_enemy_rewarded(value);
-  if (GameUIController* hud = GameUIController::instance.get()) hud->update_coin(true, 1);
+  if (GameController* controller = GameController::instance(enemy.world())) controller->killed_enemy_rewarded(value);
+  if (GameUIController* hud = GameUIController::instance(enemy.world())) hud->update_coin(true, 1);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void ArrowCoreCheckHelper::on_trigger_enter(engine::Collider& other) {
   if (!papa) return;
   // Outside a run contacts change nothing: a sliding gate may still glide into the stopped
   // swarm, and a second contact in the step that ended the run must not end it again.
-  const GameController* controller = GameController::Instance();
+  const GameController* controller = GameController::instance(world());
   if (controller && !controller->is_gaming) return;
   engine::GameObject& object = other.game_object();
   const std::string& tag = object.tag();
@@ -107,7 +107,7 @@ void ArrowCoreCheckHelper::on_trigger_enter(engine::Collider& other) {
       engine::log_error("ArrowCoreCheckHelper: \"" + object.name() + "\" is tagged Podium but has no Podium");
       return;
     }
-    vibrate();
+    vibrate(world());
     on_trigger_podium(*podium);
   } else if (tag == k_check_tag) {
     on_trigger_check();
@@ -117,7 +117,7 @@ void ArrowCoreCheckHelper::on_trigger_enter(engine::Collider& other) {
       engine::log_error("ArrowCoreCheckHelper: \"" + object.name() + "\" is tagged Enemy but has no BaseEnemy");
       return;
     }
-    vibrate();
+    vibrate(world());
     on_trigger_enemy(*enemy);
   } else if (tag == k_portal_tag) {
     const engine::Transform* parent = object.transform().parent();
@@ -128,7 +128,7 @@ void ArrowCoreCheckHelper::on_trigger_enter(engine::Collider& other) {
                         "\" is tagged Portal but its grandparent has no BasePortal");
       return;
     }
-    vibrate();
+    vibrate(world());
     on_trigger_portal(*portal);
   }
 }
@@ -137,7 +137,7 @@ void ArrowCoreCheckHelper::on_collision_enter(engine::Collider& other) { engine:
 
 void ArrowCoreCheckHelper::on_trigger_destination() {
   if (!papa) return;
-  const GameController* controller = GameController::Instance();
+  const GameController* controller = GameController::instance(world());
   const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
   const engine::Transform* last = map ? map->transform().find(k_last_podium_path) : nullptr;
   const Podium* podium = last ? last->game_object().get_component<Podium>() : nullptr;
@@ -154,22 +154,22 @@ void ArrowCoreCheckHelper::on_trigger_podium(Podium& podium) {
   papa->play_sound(k_collision_sound);
   podium.trigger_podium();
   const float magnification = podium.magnification;
-  set_magnification(magnification);
+  set_magnification(world(), magnification);
   while (BaseEnemy* enemy = first_enemy(podium)) {
     if (!papa->consume_arrows() || papa->Arrow_Number() < 1) {
       if (enemy->under_attack()) add_residual(*enemy);
       switch_on_fireworks(podium);
       papa->arrow_exhausted(true);
-      const Holder* holder = Holder::instance.get();
+      const Holder* holder = Holder::instance(world());
       const std::int32_t next_level = holder ? holder->player_data.default_model_level + 1 : 1;
-      TdScenes::event_custom(k_podium_event_prefix + std::to_string(next_level), k_podium_event_key,
+      TdScenes::event_custom(world(), k_podium_event_prefix + std::to_string(next_level), k_podium_event_key,
                              magnification_text(magnification));
       return;
     }
     if (enemy->under_attack()) add_residual(*enemy);
   }
   papa->rearrange_arrow();
-  set_magnification(magnification);
+  set_magnification(world(), magnification);
 }
 
 void ArrowCoreCheckHelper::on_trigger_check() {

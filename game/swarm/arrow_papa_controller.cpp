@@ -33,7 +33,7 @@ constexpr std::int32_t k_hundred_arrows = 300;
 // Fraction of the sprint's length the swarm looks ahead while it flies to the finish.
 constexpr float k_sprint_look_ahead = 0.05f;
 
-GameUIController* hud() { return GameUIController::instance.get(); }
+GameUIController* hud(engine::World& world) { return GameUIController::instance(world); }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void ArrowPapaController::init_arrow_papa() {
   arrow_number = 0;
   if (number_helper) number_helper->game_object().set_active(true);
 
-  GameController* controller = GameController::Instance();
+  GameController* controller = GameController::instance(world());
   const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
   const PathDefind* path = map ? map->path.get() : nullptr;
   if (path && !path->path.empty()) {
@@ -65,11 +65,11 @@ void ArrowPapaController::init_arrow_papa() {
   }
   transform().set_local_euler_angles(engine::Vec3(0.0f));
 
-  if (CameraFollowHelper* camera = CameraFollowHelper::instance.get()) camera->set_default_offset();
+  if (CameraFollowHelper* camera = CameraFollowHelper::instance(world())) camera->set_default_offset();
   clean_arrow_core();
   reset_core(true);
 
-  const Holder* holder = Holder::instance.get();
+  const Holder* holder = Holder::instance(world());
   const std::int32_t arrows = std::max(holder ? holder->player_data.arrow_increase : 0, 0);
   // Only the visible places get an arrow; the rest of a huge upgrade level is counted at once.
   for (std::int32_t index = 0; index < std::min(arrows, show_arrow_full_number); ++index) take_arrow(index);
@@ -138,10 +138,10 @@ void ArrowPapaController::rearrange_arrow(std::int32_t chap) {
       core->set_local_scale({1.0f, 1.0f, arrow_core_scale_z_axis});
     }
     m_path.kill();
-    if (CameraFollowHelper* camera = CameraFollowHelper::instance.get()) camera->set_check_offset();
+    if (CameraFollowHelper* camera = CameraFollowHelper::instance(world())) camera->set_check_offset();
     ready_to_check_podium = true;
 
-    GameController* controller = GameController::Instance();
+    GameController* controller = GameController::instance(world());
     const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
     if (map && map->destination) {
       const engine::Vec3 finish[] = {map->destination->position()};
@@ -200,13 +200,13 @@ bool ArrowPapaController::consume_arrows(std::int32_t count) {
 bool ArrowPapaController::arrow_is_exhausted() const { return arrow_number <= 0; }
 
 void ArrowPapaController::arrow_exhausted(bool on_podium) {
-  if (GameController* controller = GameController::Instance()) controller->is_gaming = false;
+  if (GameController* controller = GameController::instance(world())) controller->is_gaming = false;
   if (on_podium) {
     world().tweens().kill_all();
-    if (GameUIController* ui = hud()) ui->show_mission_success();
+    if (GameUIController* ui = hud(world())) ui->show_mission_success();
   } else {
     m_path.pause();
-    if (GameUIController* ui = hud()) ui->show_mission_failed();
+    if (GameUIController* ui = hud(world())) ui->show_mission_failed();
   }
 }
 
@@ -218,18 +218,18 @@ void ArrowPapaController::trigger_destination() {
 void ArrowPapaController::trigger_podium_reward() {}
 
 void ArrowPapaController::play_sound(const std::string& name) {
-  const Holder* holder = Holder::instance.get();
+  const Holder* holder = Holder::instance(world());
   if (!holder || !holder->player_data.sound_state) return;
   auto clip = holder->get_audio_clip(name);
   if (clip && audio_player) audio_player->play_one_shot(clip);
 }
 
 void ArrowPapaController::active_arrow(const std::vector<engine::Vec3>& list) {
-  const Holder* holder = Holder::instance.get();
+  const Holder* holder = Holder::instance(world());
   const std::int32_t level = holder ? holder->player_data.default_model_level : 0;
-  TdScenes::event_lv(TdScenes::LV_BEGIN, std::to_string(level + 1), "");
+  TdScenes::event_lv(world(), TdScenes::LV_BEGIN, std::to_string(level + 1), "");
 
-  GameController* controller = GameController::Instance();
+  GameController* controller = GameController::instance(world());
   const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
   if (map) {
     m_path = world()
@@ -250,7 +250,7 @@ engine::Vec3 ArrowPapaController::GetBezierPoint(float t, engine::Vec3 start, en
 void ArrowPapaController::on_touch_move(engine::Vec3 location) { update_arrow_location(location); }
 
 void ArrowPapaController::update_arrow_location(engine::Vec3 location) {
-  const GameController* controller = GameController::Instance();
+  const GameController* controller = GameController::instance(world());
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(controller ? controller->offset : 0.0f));
   engine::log_debug(text);
@@ -307,8 +307,8 @@ void ArrowPapaController::give_back_last() {
 
 void ArrowPapaController::take_arrow(std::int32_t index) {
   engine::Transform* core = arrow_core.get();
-  GamePoolController* pool = GamePoolController::Instance();
-  const Holder* holder = Holder::instance.get();
+  GamePoolController* pool = GamePoolController::instance(world());
+  const Holder* holder = Holder::instance(world());
   if (!core || !pool || !holder) {
     engine::log_error("ArrowPapaController: no core, arrow pool or holder to take an arrow from");
     return;

@@ -22,7 +22,7 @@ constexpr float k_band_half_width = 2.0f;
 void ArrowPapaMoveHelper::awake() { read_proportion(); }
 
 void ArrowPapaMoveHelper::update() {
-  const GameController* controller = GameController::Instance();
+  const GameController* controller = GameController::instance(world());
   ArrowPapaController* swarm = papa.get();
   if (!controller || !controller->is_gaming || !swarm || swarm->ready_to_check_podium) return;
   const engine::Input* input = world().services().find<engine::Input>();

@@ -25,7 +25,7 @@ void ArrowPapaWingHelper::active_wings() { active_wring = true; }
 void ArrowPapaWingHelper::cancel_wings() { active_wring = false; }
 
 void ArrowPapaWingHelper::find_papa() {
-  const GameController* controller = GameController::Instance();
+  const GameController* controller = GameController::instance(world());
   if (controller && controller->arrow_papa) papa = controller->arrow_papa->transform();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
+#include "game/flow/game_context.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -12,9 +13,9 @@ constexpr float k_check_swing_seconds = 2.0f;
 
 }  // namespace
 
-engine::Ref<CameraFollowHelper> CameraFollowHelper::instance;
+CameraFollowHelper* CameraFollowHelper::instance(engine::World& world) { return GameContext::of(world).camera.get(); }
 
-void CameraFollowHelper::awake() { instance = this; }
+void CameraFollowHelper::awake() { GameContext::of(world()).camera = this; }
 
 void CameraFollowHelper::set_default_offset() {
   // A swing still running from the last run's check point would pull the camera away again.

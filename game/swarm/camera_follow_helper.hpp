@@ -12,7 +12,7 @@ namespace ZandrelSkyvane {
 // The camera rig: a child of the swarm root, so it follows the swarm; swings up at the check point.
 class CameraFollowHelper : public engine::Component {
  public:
-  static engine::Ref<CameraFollowHelper> instance;
+  static CameraFollowHelper* instance(engine::World& world);
 
   void awake() override;
 

@@ -6,9 +6,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/pool/object_pool.hpp"
+#include "game/flow/game_context.hpp"
 
 namespace ZandrelSkyvane {
-engine::Ref<GamePoolController> GamePoolController::instance;
+
+GamePoolController* GamePoolController::instance(engine::World& world) { return GameContext::of(world).pool.get(); }
 
 GamePoolController::GamePoolController() : pool_name(k_arrow_pool_name) {
   for (int i = 0; i < k_game_pool_item_count; ++i)
@@ -18,7 +20,7 @@ GamePoolController::GamePoolController() : pool_name(k_arrow_pool_name) {
 // Awake rather than start: the game scene may ask for arrows in the very frame the entry scene
 // hands over, and awake is the one callback that has surely run by then.
 void GamePoolController::awake() {
-  instance = this;
+  GameContext::of(world()).pool = this;
   world().dont_destroy_on_load(game_object());
 }
 

@@ -22,7 +22,7 @@ class GamePoolController : public engine::Component {
  public:
   GamePoolController();
 
-  static GamePoolController* Instance() { return instance.get(); }
+  static GamePoolController* instance(engine::World& world);
 
   // The taken arrow, active; null (and an error logged) when the pool cannot hand one out.
   engine::Transform* get_item(std::string_view name);
@@ -32,9 +32,6 @@ class GamePoolController : public engine::Component {
 
   std::array<std::string, k_game_pool_item_count> pool_type;
   std::string pool_name;
-
- private:
-  static engine::Ref<GamePoolController> instance;
 };
 
 }  // namespace ZandrelSkyvane

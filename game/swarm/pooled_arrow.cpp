@@ -30,7 +30,7 @@ void PooledArrow::show_self() {
     engine::log_error("show_self: \"" + game_object().name() + "\" has no animator");
     return;
   }
-  const Holder* holder = Holder::instance.get();
+  const Holder* holder = Holder::instance(world());
   animator->set_enabled(true);
   animator->set_speed(holder ? holder->show_speed : k_default_show_speed);
   animator->play(k_show_state);

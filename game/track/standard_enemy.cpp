@@ -50,8 +50,8 @@ void StandardEnemy::cancel_all_collision() {
 }
 
 void StandardEnemy::create_arrow_wiht_me() {
-  GamePoolController* pool = GamePoolController::Instance();
-  const Holder* holder = Holder::instance.get();
+  GamePoolController* pool = GamePoolController::instance(world());
+  const Holder* holder = Holder::instance(world());
   if (!pool || !holder) {
     engine::log_error("create_arrow_wiht_me: no arrow pool controller or holder");
     return;
@@ -91,7 +91,7 @@ std::int32_t StandardEnemy::extract_residual_value() {
   if (engine::Animator* animator = player.get()) animator->play(k_die_state);
   world().move_to_active_scene(game_object());
 
-  const Holder* holder = Holder::instance.get();
+  const Holder* holder = Holder::instance(world());
   const std::int32_t coin_level =
       std::max(k_first_coin_level, holder ? holder->player_data.coin_increase : k_first_coin_level);
   return default_coin + increase_zoom * (coin_level - 1);

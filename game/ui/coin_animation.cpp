@@ -10,6 +10,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/flow/game_context.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -45,14 +46,16 @@ int wave_size(int count, int released) {
 
 }  // namespace
 
-engine::Ref<CoinAnimation> CoinAnimation::Instance;
+CoinAnimation* CoinAnimation::Instance(engine::World& world) { return GameContext::of(world).coins.get(); }
 
 void CoinAnimation::start() {
-  if (!Instance) Instance = this;
+  engine::Ref<CoinAnimation>& instance = GameContext::of(world()).coins;
+  if (!instance) instance = this;
 }
 
-void CoinAnimation::Play(int type, engine::Vec3 source, engine::Vec3 target, int count, bool Isrotate) {
-  if (CoinAnimation* coins = Instance.get()) coins->BeginAnimation(type, source, target, count, Isrotate);
+void CoinAnimation::Play(engine::World& world, int type, engine::Vec3 source, engine::Vec3 target, int count,
+                         bool Isrotate) {
+  if (CoinAnimation* coins = Instance(world)) coins->BeginAnimation(type, source, target, count, Isrotate);
 }
 
 float CoinAnimation::BeginAnimation(int type, engine::Vec3 source, engine::Vec3 target, int count, bool Isrotate) {
@@ -69,7 +72,7 @@ void CoinAnimation::getPlay(int obj, int index, engine::Transform* textpos1, eng
     engine::log_error("CoinAnimation: getPlay without a source or target transform");
     return;
   }
-  Play(obj, world_position(*textpos1), world_position(*target), index, Isrotate);
+  Play(world(), obj, world_position(*textpos1), world_position(*target), index, Isrotate);
   if (Isrotate) mMoveSpeed = k_move_speed_after_rotate;
 }
 

@@ -24,10 +24,11 @@ class CoinAnimation : public engine::Component {
     engine::Vec3 targetIn{0.0f};
   };
 
-  static engine::Ref<CoinAnimation> Instance;
+  // The first coin animation of the world to have started; null before that.
+  static CoinAnimation* Instance(engine::World& world);
 
   // Does nothing without a live Instance.
-  static void Play(int type, engine::Vec3 source, engine::Vec3 target, int count, bool Isrotate);
+  static void Play(engine::World& world, int type, engine::Vec3 source, engine::Vec3 target, int count, bool Isrotate);
   // The flight-rate factor F = distance / speed; count is clamped to 1..20 waves.
   float BeginAnimation(int type, engine::Vec3 source, engine::Vec3 target, int count, bool Isrotate);
   void getPlay(int obj, int index, engine::Transform* textpos1, engine::Transform* textpos, bool Isrotate,

@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/game_controller.hpp"
+#include "game/flow/game_context.hpp"
 #include "game/flow/holder.hpp"
 #include "game/ui/missioin_success_helper.hpp"
 
@@ -25,8 +26,8 @@ constexpr float k_slide_set = 400.0f;
 constexpr float k_slide_side = 400.0f;
 constexpr float k_slide_upgrade = 600.0f;
 
-PlayerData* player_data() {
-  Holder* holder = Holder::instance.get();
+PlayerData* player_data(engine::World& world) {
+  Holder* holder = Holder::instance(world);
   return holder ? &holder->player_data : nullptr;
 }
 
@@ -36,10 +37,10 @@ void set_active(const engine::Ref<engine::Transform>& t, bool active) {
 
 }  // namespace
 
-engine::Ref<GameUIController> GameUIController::instance;
+GameUIController* GameUIController::instance(engine::World& world) { return GameContext::of(world).hud.get(); }
 
 void GameUIController::awake() {
-  instance = this;
+  GameContext::of(world()).hud = this;
   audio_player = game_object().get_component<engine::AudioSource>();
 }
 
@@ -49,14 +50,14 @@ void GameUIController::start() {
 }
 
 void GameUIController::play_sound(const std::string& name) {
-  Holder* holder = Holder::instance.get();
+  Holder* holder = Holder::instance(world());
   if (!holder || !holder->player_data.sound_state) return;
   auto clip = holder->get_audio_clip(name);
   if (clip && audio_player) audio_player->play_one_shot(clip);
 }
 
 void GameUIController::update_coin(bool show_coin, int count) {
-  if (const PlayerData* data = player_data(); data && coin_text) coin_text->set_text(std::to_string(data->coin));
+  if (const PlayerData* data = player_data(world()); data && coin_text) coin_text->set_text(std::to_string(data->coin));
   if (!show_coin || !coin_player) return;
   coin_player->play(k_show_coin_state);
   if (count > 1) start_routine(pulse_coin());
@@ -70,7 +71,7 @@ engine::Routine GameUIController::pulse_coin() {
 }
 
 void GameUIController::update_level() {
-  if (const PlayerData* data = player_data(); data && level_text)
+  if (const PlayerData* data = player_data(world()); data && level_text)
     level_text->set_text(std::to_string(data->default_model_level + 1));
 }
 
@@ -118,7 +119,7 @@ void GameUIController::on_click_start() {
   coin_video_time = true;
   arrow_video_time = true;
   if (btn_start) btn_start->set_active(false);
-  if (GameController* controller = GameController::Instance()) controller->start_game();
+  if (GameController* controller = GameController::instance(world())) controller->start_game();
 }
 
 bool GameUIController::result_screen_up() const {

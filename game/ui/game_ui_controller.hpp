@@ -18,7 +18,8 @@ namespace ZandrelSkyvane {
 // and the buttons around it, the result screens, and the user-interface sounds of every screen.
 class GameUIController : public engine::Component {
  public:
-  static engine::Ref<GameUIController> instance;
+  // Null outside the game scene.
+  static GameUIController* instance(engine::World& world);
 
   void awake() override;
   void start() override;

@@ -47,7 +47,7 @@ void MissioinSuccessHelper::awake() {
 }
 
 void MissioinSuccessHelper::init_self() {
-  Holder* holder = Holder::instance.get();
+  Holder* holder = Holder::instance(world());
   if (!holder) {
     engine::log_error("MissioinSuccessHelper: no Holder; the level cannot advance");
     return;
@@ -55,10 +55,10 @@ void MissioinSuccessHelper::init_self() {
   PlayerData& data = holder->player_data;
   ++opening;
   if (!holder->show) holder->show = true;
-  if (!data.remove && holder->join_game_num % 2 == 0) KorvatAdsManager::ShowChaPing();
+  if (!data.remove && holder->join_game_num % 2 == 0) KorvatAdsManager::ShowChaPing(world());
 
-  TdScenes::event_lv(TdScenes::LV_COMPLET, std::to_string(data.default_model_level + 1), "");
-  TdScenes::event_custom(k_map_event_prefix + std::to_string(data.realy_level), k_completed_key, k_event_value);
+  TdScenes::event_lv(world(), TdScenes::LV_COMPLET, std::to_string(data.default_model_level + 1), "");
+  TdScenes::event_custom(world(), k_map_event_prefix + std::to_string(data.realy_level), k_completed_key, k_event_value);
   is_get = false;
 
   ++data.default_model_level;
@@ -66,7 +66,7 @@ void MissioinSuccessHelper::init_self() {
   if (data.realy_level >= holder->all_) data.realy_level = world().random().range(k_redraw_first_map, k_redraw_end_map);
   data.save();
 
-  const GameController* controller = GameController::Instance();
+  const GameController* controller = GameController::instance(world());
   const float magnification = controller ? controller->Magnification() : 0.0f;
   const std::int32_t residual = controller ? controller->Residual() : 0;
   coin = static_cast<std::int32_t>(magnification * static_cast<float>(residual));
@@ -75,8 +75,8 @@ void MissioinSuccessHelper::init_self() {
 }
 
 void MissioinSuccessHelper::fly_coins(engine::Transform* from) {
-  CoinAnimation* coins = CoinAnimation::Instance.get();
-  GameUIController* hud = GameUIController::instance.get();
+  CoinAnimation* coins = CoinAnimation::Instance(world());
+  GameUIController* hud = GameUIController::instance(world());
   if (!coins || !hud || !hud->coin_player) {
     engine::log_error("MissioinSuccessHelper: no coin animation or coin counter to fly the coins to");
     return;
@@ -88,18 +88,18 @@ void MissioinSuccessHelper::on_click_default() {
   if (is_get) return;
   is_get = true;
   fly_coins(def.get());
-  if (Holder* holder = Holder::instance.get()) holder->player_data.get_coin(coin);
-  if (GameUIController* hud = GameUIController::instance.get()) hud->update_coin(true, k_pulses);
+  if (Holder* holder = Holder::instance(world())) holder->player_data.get_coin(coin);
+  if (GameUIController* hud = GameUIController::instance(world())) hud->update_coin(true, k_pulses);
   start_routine(leave());
 }
 
 void MissioinSuccessHelper::on_click_double() {
   if (is_get) return;
   fly_coins(doub ? &doub->transform() : nullptr);
-  TdScenes::event_custom(k_video_event, k_video_key, k_event_value);
+  TdScenes::event_custom(world(), k_video_event, k_video_key, k_event_value);
   const engine::Ref<MissioinSuccessHelper> self(this);
   const std::uint32_t asked_on = opening;
-  KorvatAdsManager::ShowVideo([self, asked_on] {
+  KorvatAdsManager::ShowVideo(world(), [self, asked_on] {
     if (self && self->opening == asked_on) self->show_video_success_with_double_rewarded();
   });
 }
@@ -108,8 +108,8 @@ void MissioinSuccessHelper::show_video_success_with_double_rewarded() {
   // The plain reward may have been taken while the video played: pay one reward only.
   if (is_get) return;
   is_get = true;
-  if (Holder* holder = Holder::instance.get()) holder->player_data.get_coin(coin * k_reward_multiple);
-  if (GameUIController* hud = GameUIController::instance.get()) hud->update_coin(true, k_pulses);
+  if (Holder* holder = Holder::instance(world())) holder->player_data.get_coin(coin * k_reward_multiple);
+  if (GameUIController* hud = GameUIController::instance(world())) hud->update_coin(true, k_pulses);
   start_routine(leave());
 }
 
@@ -121,7 +121,7 @@ engine::Routine MissioinSuccessHelper::leave() {
 void MissioinSuccessHelper::on_item_in_stage() {
   play(item, k_item_state);
   play(doub, k_double_state);
-  if (Holder* holder = Holder::instance.get()) ++holder->join_game_num;
+  if (Holder* holder = Holder::instance(world())) ++holder->join_game_num;
 }
 
 void MissioinSuccessHelper::on_item_out_stage() {

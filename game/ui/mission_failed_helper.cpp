@@ -28,8 +28,8 @@ void MissionFailedHelper::awake() {
 void MissionFailedHelper::on_layer_in_stage() {
   is_in = true;
   engine::log_debug(k_failed_line);
-  if (const Holder* holder = Holder::instance.get())
-    TdScenes::event_custom(k_map_event_prefix + std::to_string(holder->player_data.realy_level), k_failed_key,
+  if (const Holder* holder = Holder::instance(world()))
+    TdScenes::event_custom(world(), k_map_event_prefix + std::to_string(holder->player_data.realy_level), k_failed_key,
                            k_event_value);
 }
 

@@ -12,7 +12,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/host/host_messages.hpp"
-#include "game/host/current_world.hpp"
 #include "game/host/korvat_ads_manager.hpp"
 
 namespace app {
@@ -150,16 +149,13 @@ TEST_F(DesktopHostTest, OnlyOutGameAsksTheAppToQuit) {
 }
 
 TEST_F(DesktopHostTest, BridgeRewardCallbackRunsAfterTheVideo) {
-  KorvatAdsManager::reset();
-  ZandrelSkyvane::CurrentWorld current(world_);
   make_host(settings("", VideoAnswer::Auto, 1.0));
   bool rewarded = false;
-  KorvatAdsManager::ShowVideo([&] { rewarded = true; });
+  KorvatAdsManager::ShowVideo(world_, [&] { rewarded = true; });
   world_.step(3, k_frame);
   EXPECT_FALSE(rewarded);
   world_.step(3, k_frame);
   EXPECT_TRUE(rewarded);
-  KorvatAdsManager::reset();
 }
 
 }  // namespace

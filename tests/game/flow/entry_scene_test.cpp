@@ -22,12 +22,12 @@ TEST_F(EntrySceneTest, EntrySceneBringsTheProcessWideObjectsFromTheConfig) {
   const GameConfig config = shipped_config();
   start_app(config);
   EXPECT_EQ(world_.active_scene().name(), k_entry_scene_name);
-  ASSERT_TRUE(Holder::instance);
-  EXPECT_EQ(Holder::instance->all_, 50);
-  EXPECT_EQ(Holder::instance->clips.size(), 6u);
-  EXPECT_NE(Holder::instance->get_audio_clip("obtainCoin"), nullptr);
-  EXPECT_EQ(Holder::instance->player_data.skins, config.skins);
-  EXPECT_NE(GamePoolController::Instance(), nullptr);
+  ASSERT_TRUE(Holder::instance(world_));
+  EXPECT_EQ(Holder::instance(world_)->all_, 50);
+  EXPECT_EQ(Holder::instance(world_)->clips.size(), 6u);
+  EXPECT_NE(Holder::instance(world_)->get_audio_clip("obtainCoin"), nullptr);
+  EXPECT_EQ(Holder::instance(world_)->player_data.skins, config.skins);
+  EXPECT_NE(GamePoolController::instance(world_), nullptr);
   const engine::GameObject* analytics = world_.find("TdScenes");
   ASSERT_NE(analytics, nullptr);
   EXPECT_EQ(analytics->get_component<TdScenes>()->Td_appId, config.analytics_app_key);
@@ -41,7 +41,7 @@ class StartButtonTest : public GameTestWorld, public ::testing::WithParamInterfa
 TEST_P(StartButtonTest, StartButtonPlaysClickByTheSoundSwitchThenLoadsTheGameScene) {
   const bool sound_on = GetParam();
   start_app();
-  Holder* holder = Holder::instance.get();
+  Holder* holder = Holder::instance(world_);
   holder->player_data.sound_state = sound_on;
 
   ASSERT_TRUE(ui_.click(k_start_button_name));
@@ -50,11 +50,11 @@ TEST_P(StartButtonTest, StartButtonPlaysClickByTheSoundSwitchThenLoadsTheGameSce
   EXPECT_EQ(played, sound_on ? std::vector<std::string>{"click"} : std::vector<std::string>{});
   world_.step(1);
   EXPECT_EQ(world_.active_scene().name(), "SkyvaneGame");
-  EXPECT_EQ(Holder::instance.get(), holder);
-  EXPECT_NE(GamePoolController::Instance(), nullptr);
-  ASSERT_NE(GameController::Instance(), nullptr);
+  EXPECT_EQ(Holder::instance(world_), holder);
+  EXPECT_NE(GamePoolController::instance(world_), nullptr);
+  ASSERT_NE(GameController::instance(world_), nullptr);
   world_.step(1);
-  EXPECT_TRUE(GameController::Instance()->map_helper);
+  EXPECT_TRUE(GameController::instance(world_)->map_helper);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundSwitch, StartButtonTest, ::testing::Bool(),

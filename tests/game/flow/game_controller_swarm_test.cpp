@@ -65,19 +65,19 @@ class GameSceneSwarmTest : public GameTestWorld {};
 
 TEST_F(GameSceneSwarmTest, TheGameSceneHoldsTheSwarmWithTheCameraBehindIt) {
   enter_game();
-  GameController* game = GameController::Instance();
+  GameController* game = GameController::instance(world_);
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(game->arrow_papa);
   ArrowPapaController& papa = *game->arrow_papa;
   const SwarmConfig config = shipped_config().swarm;
   EXPECT_FLOAT_EQ(papa.full_count, config.full_count / 2.0f);
   EXPECT_EQ(papa.show_arrow_full_number, config.show_arrow_full_number);
-  EXPECT_EQ(papa.Arrow_Number(), Holder::instance->player_data.arrow_increase);
+  EXPECT_EQ(papa.Arrow_Number(), Holder::instance(world_)->player_data.arrow_increase);
   ASSERT_TRUE(papa.arrow_core);
   EXPECT_EQ(papa.arrow_core->child_count(), papa.Arrow_Number());
   EXPECT_EQ(papa.transform().position(), game->map_helper->path->path.front());
-  ASSERT_TRUE(CameraFollowHelper::instance);
-  EXPECT_EQ(CameraFollowHelper::instance->transform().parent(), &papa.transform());
+  ASSERT_TRUE(CameraFollowHelper::instance(world_));
+  EXPECT_EQ(CameraFollowHelper::instance(world_)->transform().parent(), &papa.transform());
   EXPECT_NE(world_.find(k_wings_name), nullptr);
 }
 

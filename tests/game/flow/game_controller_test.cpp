@@ -16,8 +16,8 @@ namespace {
 
 class GameControllerTest : public GameTestWorld {
  protected:
-  GameController& controller() { return *GameController::Instance(); }
-  PlayerData& record() { return Holder::instance->player_data; }
+  GameController& controller() { return *GameController::instance(world_); }
+  PlayerData& record() { return Holder::instance(world_)->player_data; }
   std::vector<std::string> map_names() const {
     std::vector<std::string> names;
     for (MapHelper* map : world_.find_objects_of_type<MapHelper>()) names.push_back(map->game_object().name());
@@ -112,7 +112,7 @@ TEST_F(GameControllerTest, ReloadMapAcceptsMapNumbersUpToTheLevelLimit) {
   const engine::Vec3 place = swarm.transform().position();
   for (const Case& c : cases) {
     SCOPED_TRACE("reload_map(\"" + c.text + "\")");
-    Holder::instance->all_ = c.all_;
+    Holder::instance(world_)->all_ = c.all_;
     record().realy_level = c.realy_level;
     controller().update_magnification(1.6f);
     controller().get_enemy_residual_value(4);

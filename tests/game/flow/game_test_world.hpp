@@ -22,7 +22,6 @@
 #include "game/flow/game_config.hpp"
 #include "game/flow/game_scene.hpp"
 #include "game/flow/register_game.hpp"
-#include "game/host/current_world.hpp"
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/host/recording_analytics.hpp"
 
@@ -44,7 +43,6 @@ inline std::string shipped_config_text() {
   return text ? *text : std::string();
 }
 
-// Goes last, so the store file closes before its folder is removed.
 struct TempFolder {
   TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "skyvane-game-XXXXXX").string();
@@ -58,34 +56,51 @@ struct TempFolder {
   std::filesystem::path path;
 };
 
-class GameTestWorld : public ::testing::Test {
- protected:
-  GameTestWorld() {
-    KorvatAdsManager::reset();
-    engine::set_log_sink([this](engine::LogLevel level, std::string_view line) {
-      (level == engine::LogLevel::Error ? errors_ : debug_).emplace_back(line);
-    });
-    auto opened = engine::PreferenceStore::open(folder_.path / "prefs.db");
+// One world with every service the game asks for; what it sends out is recorded.
+struct GameWorld {
+  explicit GameWorld(const std::filesystem::path& folder) {
+    auto opened = engine::PreferenceStore::open(folder / "prefs.db");
     EXPECT_TRUE(opened) << opened.error();
-    if (opened) store_ = &world_.services().add(std::move(*opened));
-  }
-  ~GameTestWorld() override {
-    engine::set_log_sink(nullptr);
-    KorvatAdsManager::reset();
+    if (opened) store = &world.services().add(std::move(*opened));
   }
 
   // The entry scene is up after this.
   void start_app(const GameConfig& config = shipped_config()) {
-    const engine::Result<> registered = register_game(world_, config);
+    const engine::Result<> registered = register_game(world, config);
     ASSERT_TRUE(registered) << registered.error();
-    world_.step(1);
+    world.step(1);
   }
   // The game scene has had its first frame: the first map is loaded.
   void enter_game() {
     start_app();
-    ASSERT_TRUE(world_.load_scene(k_game_scene_name));
-    world_.step(2);
+    ASSERT_TRUE(world.load_scene(k_game_scene_name));
+    world.step(2);
   }
+
+  engine::World world;
+  engine::PreferenceStore* store = nullptr;
+  engine::Resources& resources = world.services().emplace<engine::Resources>(world, shipped_assets().string());
+  engine::ObjectPool& pool = world.services().emplace<engine::ObjectPool>(world);
+  engine::RecordingHost& host =
+      static_cast<engine::RecordingHost&>(world.services().add<engine::Host>(std::make_unique<engine::RecordingHost>()));
+  engine::RecordingAudioBackend& audio = static_cast<engine::RecordingAudioBackend&>(
+      world.services().add<engine::AudioBackend>(std::make_unique<engine::RecordingAudioBackend>(&world.time())));
+  RecordingAnalytics& analytics =
+      static_cast<RecordingAnalytics&>(world.services().add<Analytics>(std::make_unique<RecordingAnalytics>()));
+  engine::UiSystem& ui = world.services().emplace<engine::UiSystem>(world);
+};
+
+class GameTestWorld : public ::testing::Test {
+ protected:
+  GameTestWorld() {
+    engine::set_log_sink([this](engine::LogLevel level, std::string_view line) {
+      (level == engine::LogLevel::Error ? errors_ : debug_).emplace_back(line);
+    });
+  }
+  ~GameTestWorld() override { engine::set_log_sink(nullptr); }
+
+  void start_app(const GameConfig& config = shipped_config()) { game_.start_app(config); }
+  void enter_game() { game_.enter_game(); }
 
   std::string stored(std::string_view key) const { return store_->get(key).value_or("<missing>"); }
 
@@ -97,21 +112,19 @@ class GameTestWorld : public ::testing::Test {
     return out;
   }
 
+  // Goes first, so the store file closes before its folder is removed.
   TempFolder folder_;
   std::vector<std::string> debug_;
   std::vector<std::string> errors_;
-  engine::World world_;
-  engine::PreferenceStore* store_ = nullptr;
-  engine::Resources& resources_ = world_.services().emplace<engine::Resources>(world_, shipped_assets().string());
-  engine::ObjectPool& pool_ = world_.services().emplace<engine::ObjectPool>(world_);
-  engine::RecordingHost& host_ =
-      static_cast<engine::RecordingHost&>(world_.services().add<engine::Host>(std::make_unique<engine::RecordingHost>()));
-  engine::RecordingAudioBackend& audio_ = static_cast<engine::RecordingAudioBackend&>(
-      world_.services().add<engine::AudioBackend>(std::make_unique<engine::RecordingAudioBackend>(&world_.time())));
-  RecordingAnalytics& analytics_ =
-      static_cast<RecordingAnalytics&>(world_.services().add<Analytics>(std::make_unique<RecordingAnalytics>()));
-  engine::UiSystem& ui_ = world_.services().emplace<engine::UiSystem>(world_);
-  CurrentWorld current_{world_};
+  GameWorld game_{folder_.path};
+  engine::World& world_ = game_.world;
+  engine::PreferenceStore* store_ = game_.store;
+  engine::Resources& resources_ = game_.resources;
+  engine::ObjectPool& pool_ = game_.pool;
+  engine::RecordingHost& host_ = game_.host;
+  engine::RecordingAudioBackend& audio_ = game_.audio;
+  RecordingAnalytics& analytics_ = game_.analytics;
+  engine::UiSystem& ui_ = game_.ui;
 };
 
 }  // namespace ZandrelSkyvane

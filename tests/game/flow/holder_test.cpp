@@ -88,11 +88,11 @@ TEST_F(HolderTest, CallVibrateCallsTheHostWithTheDuration) {
 
 TEST_F(HolderTest, HolderIsTheInstanceAndSurvivesSceneLoads) {
   Holder& holder = make_holder({});
-  EXPECT_EQ(Holder::instance.get(), &holder);
+  EXPECT_EQ(Holder::instance(world_), &holder);
   world_.register_scene("Other", [](engine::World&) {});
   ASSERT_TRUE(world_.load_scene("Other"));
   world_.step(1);
-  EXPECT_EQ(Holder::instance.get(), &holder);
+  EXPECT_EQ(Holder::instance(world_), &holder);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "engine/core/world.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/host_messages.hpp"
-#include "game/host/current_world.hpp"
 #include "game/host/korvat_test.hpp"
 
 namespace {
@@ -35,13 +34,9 @@ struct TraceHost : engine::Host {
 class KorvatAdsManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KorvatAdsManager::reset();
     engine::set_log_sink([this](engine::LogLevel, std::string_view line) { trace_.push_back("log " + std::string(line)); });
   }
-  void TearDown() override {
-    engine::set_log_sink(nullptr);
-    KorvatAdsManager::reset();
-  }
+  void TearDown() override { engine::set_log_sink(nullptr); }
 
   void reward() {
     messages_.post("KorvatAdsManager", "VideoRewardCallBack", "1");
@@ -51,7 +46,6 @@ class KorvatAdsManagerTest : public ::testing::Test {
   std::vector<std::string> trace_;
   engine::World world_;
   engine::HostMessages& messages_ = world_.services().emplace<engine::HostMessages>(world_);
-  ZandrelSkyvane::CurrentWorld current_{world_};
 };
 
 TEST_F(KorvatAdsManagerTest, EachRequestWritesItsLogLineThenCallsItsHostMethod) {
@@ -63,19 +57,19 @@ TEST_F(KorvatAdsManagerTest, EachRequestWritesItsLogLineThenCallsItsHostMethod) 
     std::vector<std::string> trace;
   };
   const Case cases[] = {
-      {"ShowBanner(7)", [] { KorvatAdsManager::ShowBanner(7); },
+      {"ShowBanner(7)", [this] { KorvatAdsManager::ShowBanner(world_, 7); },
        {"log ShowBanner...........7", "host ShowBanner [7]"}},
-      {"ShowBanner(0)", [] { KorvatAdsManager::ShowBanner(0); },
+      {"ShowBanner(0)", [this] { KorvatAdsManager::ShowBanner(world_, 0); },
        {"log ShowBanner...........0", "host ShowBanner [0]"}},
-      {"CloseBanner(100)", [] { KorvatAdsManager::CloseBanner(100); },
+      {"CloseBanner(100)", [this] { KorvatAdsManager::CloseBanner(world_, 100); },
        {"log VisableBanner...........100", "host VisableBanner [100]"}},
-      {"ShowChaPing", [] { KorvatAdsManager::ShowChaPing(); }, {"log ChaPingId...........", "host ShowChaPing []"}},
-      {"ShowVideo", [] { KorvatAdsManager::ShowVideo([] {}); }, {"host ShowVideo []"}},
-      {"OppoMoreGame", [] { KorvatAdsManager::OppoMoreGame(); }, {"host OppoMoreGame []"}},
-      {"Quit", [] { KorvatAdsManager::Instance()->Quit(); }, {"host OutGame [1]"}},
-      {"CreateVibrator(40)", [] { KorvatAdsManager::Instance()->CreateVibrator(40); },
+      {"ShowChaPing", [this] { KorvatAdsManager::ShowChaPing(world_); }, {"log ChaPingId...........", "host ShowChaPing []"}},
+      {"ShowVideo", [this] { KorvatAdsManager::ShowVideo(world_, [] {}); }, {"host ShowVideo []"}},
+      {"OppoMoreGame", [this] { KorvatAdsManager::OppoMoreGame(world_); }, {"host OppoMoreGame []"}},
+      {"Quit", [this] { KorvatAdsManager::Instance(world_).Quit(); }, {"host OutGame [1]"}},
+      {"CreateVibrator(40)", [this] { KorvatAdsManager::Instance(world_).CreateVibrator(40); },
        {"host createVibrator [40]"}},
-      {"CallAndroid", [] { KorvatAdsManager::CallAndroid("vibrate", std::vector<std::int32_t>{-3, 2}); },
+      {"CallAndroid", [this] { KorvatAdsManager::CallAndroid(world_, "vibrate", std::vector<std::int32_t>{-3, 2}); },
        {"host vibrate [-3,2]"}},
       {"BtnEvent_ShowBanner(3)", [&] { panel.BtnEvent_ShowBanner(3); },
        {"log ShowBanner...........3", "host ShowBanner [3]"}},
@@ -97,16 +91,16 @@ TEST_F(KorvatAdsManagerTest, FirstRequestCreatesTheSurvivingBridgeBeforeTheHostC
   world_.services().add<engine::Host>(std::make_unique<TraceHost>(world_, trace_));
   ASSERT_EQ(world_.find("KorvatAdsManager"), nullptr);
 
-  KorvatAdsManager::ShowBanner(0);
+  KorvatAdsManager::ShowBanner(world_, 0);
 
   EXPECT_EQ(trace_, (std::vector<std::string>{"log ShowBanner...........0", "host ShowBanner [0]"}));
   engine::GameObject* bridge = world_.find("KorvatAdsManager");
   ASSERT_NE(bridge, nullptr);
   EXPECT_EQ(&bridge->scene(), &world_.persistent_scene());
-  EXPECT_EQ(KorvatAdsManager::Instance(), bridge->get_component<KorvatAdsManager>());
-  EXPECT_EQ(KorvatAdsManager::Instance()->sdkVer, "v1.2.1");
+  EXPECT_EQ(&KorvatAdsManager::Instance(world_), bridge->get_component<KorvatAdsManager>());
+  EXPECT_EQ(KorvatAdsManager::Instance(world_).sdkVer, "v1.2.1");
 
-  KorvatAdsManager::ShowChaPing();
+  KorvatAdsManager::ShowChaPing(world_);
   EXPECT_EQ(world_.find_objects_of_type<KorvatAdsManager>().size(), 1u) << "one bridge, created once";
 }
 
@@ -114,17 +108,17 @@ TEST_F(KorvatAdsManagerTest, BridgePlacedInTheSceneIsUsedAsItIs) {
   KorvatAdsManager& placed = world_.create_object("AdsRoot").add_component<KorvatAdsManager>();
   KorvatAdsManager& second = world_.create_object("KorvatAdsManager").add_component<KorvatAdsManager>();
 
-  EXPECT_EQ(KorvatAdsManager::Instance(), &placed) << "a second bridge does not replace the first";
+  EXPECT_EQ(&KorvatAdsManager::Instance(world_), &placed) << "a second bridge does not replace the first";
   EXPECT_EQ(placed.game_object().name(), "AdsRoot");
   EXPECT_EQ(&placed.game_object().scene(), &world_.active_scene());
   EXPECT_EQ(world_.find_objects_of_type<KorvatAdsManager>().size(), 2u);
 
   world_.destroy_immediate(placed.game_object());
-  EXPECT_EQ(KorvatAdsManager::Instance(), &second) << "a destroyed bridge is looked for again";
+  EXPECT_EQ(&KorvatAdsManager::Instance(world_), &second) << "a destroyed bridge is looked for again";
 }
 
 TEST_F(KorvatAdsManagerTest, RewardRunsOnlyTheLatestPendingCallbackOnce) {
-  KorvatAdsManager::Instance();
+  KorvatAdsManager::Instance(world_);
   // "v<n>": ShowVideo with callback n; "r": the host reports a reward.
   struct Case {
     const char* steps;
@@ -145,20 +139,19 @@ TEST_F(KorvatAdsManagerTest, RewardRunsOnlyTheLatestPendingCallbackOnce) {
       if (*s == 'r') reward();
       if (*s == 'v') {
         const int id = *++s - '0';
-        KorvatAdsManager::ShowVideo([&ran, id] { ran.push_back(id); });
+        KorvatAdsManager::ShowVideo(world_, [&ran, id] { ran.push_back(id); });
       }
     }
     EXPECT_EQ(ran, c.ran);
-    KorvatAdsManager::reset();
-    KorvatAdsManager::Instance();
+    KorvatAdsManager::ShowVideo(world_, nullptr);  // nothing left pending for the next case
   }
 }
 
 TEST_F(KorvatAdsManagerTest, CallbackThatAsksForAnotherVideoKeepsThatOnePending) {
   std::vector<std::string> ran;
-  KorvatAdsManager::ShowVideo([&] {
+  KorvatAdsManager::ShowVideo(world_, [&] {
     ran.push_back("first");
-    KorvatAdsManager::ShowVideo([&] { ran.push_back("second"); });
+    KorvatAdsManager::ShowVideo(world_, [&] { ran.push_back("second"); });
   });
   reward();
   EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
@@ -175,45 +168,35 @@ TEST_F(KorvatAdsManagerTest, TestPanelRewardWritesItsLine) {
 }
 
 TEST_F(KorvatAdsManagerTest, SendChannelInfoStoresTheChannelName) {
-  EXPECT_EQ(KorvatAdsManager::ChannelName, "debug");
-  KorvatAdsManager::Instance();
+  KorvatAdsManager& bridge = KorvatAdsManager::Instance(world_);
+  EXPECT_EQ(bridge.ChannelName, "debug");
   messages_.post("KorvatAdsManager", "SendChannelInfo", "oppo");
   world_.step(1);
-  EXPECT_EQ(KorvatAdsManager::ChannelName, "oppo");
+  EXPECT_EQ(bridge.ChannelName, "oppo");
   EXPECT_EQ(trace_, std::vector<std::string>{}) << "both messages are known to the bridge";
-  KorvatAdsManager::reset();
-  EXPECT_EQ(KorvatAdsManager::ChannelName, "debug");
 }
 
 TEST_F(KorvatAdsManagerTest, PendingCallbackEndsWithTheWorldOfItsBridge) {
   bool ran = false;
   {
     engine::World old_world;
-    ZandrelSkyvane::CurrentWorld old_current(old_world);
-    KorvatAdsManager::ShowVideo([&ran] { ran = true; });
+    KorvatAdsManager::ShowVideo(old_world, [&ran] { ran = true; });
   }
-  KorvatAdsManager::Instance();
+  KorvatAdsManager::Instance(world_);
   reward();
   EXPECT_FALSE(ran);
 }
 
 TEST(KorvatAdsManagerWithoutHost, RequestsStillLogAndMakeTheBridge) {
-  KorvatAdsManager::reset();
   std::vector<std::string> lines;
   engine::set_log_sink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-  {
-    engine::World world;
-    ZandrelSkyvane::CurrentWorld current(world);
-    KorvatAdsManager::ShowBanner(5);
-    KorvatAdsManager::Instance()->Quit();
-    KorvatAdsManager::Instance()->CreateVibrator(1);
-    EXPECT_NE(world.find("KorvatAdsManager"), nullptr);
-  }
-  KorvatAdsManager::ShowChaPing();  // no current world at all
-  EXPECT_EQ(KorvatAdsManager::Instance(), nullptr);
+  engine::World world;
+  KorvatAdsManager::ShowBanner(world, 5);
+  KorvatAdsManager::Instance(world).Quit();
+  KorvatAdsManager::Instance(world).CreateVibrator(1);
+  EXPECT_NE(world.find("KorvatAdsManager"), nullptr);
   engine::set_log_sink(nullptr);
-  KorvatAdsManager::reset();
-  EXPECT_EQ(lines, (std::vector<std::string>{"ShowBanner...........5", "ChaPingId..........."}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"ShowBanner...........5"}));
 }
 
 }  // namespace

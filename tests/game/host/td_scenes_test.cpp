@@ -11,7 +11,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "game/host/current_world.hpp"
 #include "game/host/recording_analytics.hpp"
 
 namespace {
@@ -44,7 +43,6 @@ class TdScenesTest : public ::testing::Test {
   engine::World world_;
   ZandrelSkyvane::RecordingAnalytics& analytics_ = static_cast<ZandrelSkyvane::RecordingAnalytics&>(
       world_.services().add<ZandrelSkyvane::Analytics>(std::make_unique<ZandrelSkyvane::RecordingAnalytics>()));
-  ZandrelSkyvane::CurrentWorld current_{world_};
 };
 
 TEST_F(TdScenesTest, MissionReportsByState) {
@@ -64,7 +62,7 @@ TEST_F(TdScenesTest, MissionReportsByState) {
     SCOPED_TRACE(c.state);
     analytics_.clear();
     debug_.clear();
-    TdScenes::event_lv(c.state, "4", "enemy");
+    TdScenes::event_lv(world_, c.state, "4", "enemy");
     EXPECT_EQ(analytics_.events(), c.sent);
     EXPECT_EQ(debug_, c.lines);
   }
@@ -72,14 +70,14 @@ TEST_F(TdScenesTest, MissionReportsByState) {
 }
 
 TEST_F(TdScenesTest, CustomEventSendsExactlyTheOneEntryMap) {
-  TdScenes::event_custom("Map_4", "进入", "1");
+  TdScenes::event_custom(world_, "Map_4", "进入", "1");
   EXPECT_EQ(analytics_.events(), (Events{{"custom", {"Map_4"}, {{"进入", "1"}}}}));
   EXPECT_EQ(debug_, (std::vector<std::string>{"TdScenes event Map_4 进入 1"}));
 }
 
 TEST_F(TdScenesTest, DictionaryEventSendsTheCallersMapWithoutALogLine) {
   const std::map<std::string, std::string> parameters{{"a", "1"}, {"b", "2"}};
-  TdScenes::event_dic("shop", parameters);
+  TdScenes::event_dic(world_, "shop", parameters);
   EXPECT_EQ(analytics_.events(), (Events{{"custom", {"shop"}, parameters}}));
   EXPECT_TRUE(debug_.empty());
 }
@@ -104,28 +102,29 @@ TEST_F(TdScenesTest, InitWithoutAKeyStartsNothingAndSaysSo) {
   TdScenes::Instance(world_).init("oppo");
   EXPECT_TRUE(analytics_.events().empty());
   EXPECT_EQ(errors_.size(), 1u);
-  TdScenes::event_lv(TdScenes::LV_BEGIN, "1", "");
+  TdScenes::event_lv(world_, TdScenes::LV_BEGIN, "1", "");
   EXPECT_EQ(analytics_.events().size(), 1u) << "reports still go out";
 }
 
 TEST_F(TdScenesTest, ReportsWithoutAnAnalyticsServiceAreDroppedButStillLogged) {
   world_.services().remove<ZandrelSkyvane::Analytics>();  // analytics_ is gone from here on
-  TdScenes::event_lv(TdScenes::LV_BEGIN, "2", "");
-  TdScenes::event_custom("Map_2", "进入", "1");
-  TdScenes::event_dic("x", {});
+  TdScenes::event_lv(world_, TdScenes::LV_BEGIN, "2", "");
+  TdScenes::event_custom(world_, "Map_2", "进入", "1");
+  TdScenes::event_dic(world_, "x", {});
   pinned_at(1'000'000).ShowCharge("coin");
   world_.step(200, k_step);
   EXPECT_EQ(debug_, (std::vector<std::string>{"TdScenes mission begin 2", "TdScenes event Map_2 进入 1"}));
 }
 
-TEST(TdScenesWithoutWorld, StaticReportsOnlyLog) {
+TEST(TdScenesInABareWorld, StaticReportsOnlyLogAndMakeNoObject) {
   std::vector<std::string> lines;
   engine::set_log_sink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-  TdScenes::event_lv(TdScenes::LV_COMPLET, "3", "");
-  TdScenes::event_custom("Map_3", "完成", "1");
-  TdScenes::event_dic("x", {{"k", "v"}});
+  engine::World world;
+  TdScenes::event_lv(world, TdScenes::LV_COMPLET, "3", "");
+  TdScenes::event_custom(world, "Map_3", "完成", "1");
+  TdScenes::event_dic(world, "x", {{"k", "v"}});
   engine::set_log_sink(nullptr);
-  EXPECT_EQ(TdScenes::Instance(), nullptr);
+  EXPECT_TRUE(world.find_objects_of_type<TdScenes>().empty());
   EXPECT_EQ(lines, (std::vector<std::string>{"TdScenes mission completed 3", "TdScenes event Map_3 完成 1"}));
 }
 
@@ -186,15 +185,14 @@ TEST_F(TdScenesTest, TimeStampRoundsHalfSecondsToEven) {
 }
 
 TEST_F(TdScenesTest, InstanceFindsTheSceneObjectOrMakesASurvivingOne) {
-  TdScenes* made = TdScenes::Instance();
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->game_object().name(), "TdScenes");
-  EXPECT_EQ(&made->game_object().scene(), &world_.persistent_scene());
-  EXPECT_EQ(TdScenes::Instance(), made);
+  TdScenes& made = TdScenes::Instance(world_);
+  EXPECT_EQ(made.game_object().name(), "TdScenes");
+  EXPECT_EQ(&made.game_object().scene(), &world_.persistent_scene());
+  EXPECT_EQ(&TdScenes::Instance(world_), &made);
 
-  world_.destroy_immediate(made->game_object());
+  world_.destroy_immediate(made.game_object());
   TdScenes& placed = world_.create_object("Analytics").add_component<TdScenes>();
-  EXPECT_EQ(TdScenes::Instance(), &placed);
+  EXPECT_EQ(&TdScenes::Instance(world_), &placed);
   EXPECT_EQ(world_.find("TdScenes"), nullptr);
 }
 

@@ -31,7 +31,7 @@ constexpr float k_eps = 1e-4f;
 class ArrowPapaControllerTest : public SwarmTestWorld {
  protected:
   engine::BoxCollider& box() { return *core().game_object().get_component<engine::BoxCollider>(); }
-  engine::Transform& camera() { return CameraFollowHelper::instance->transform(); }
+  engine::Transform& camera() { return CameraFollowHelper::instance(world_)->transform(); }
   engine::Vec3 arrow_at(int child) { return core().child(child).local_position(); }
 };
 

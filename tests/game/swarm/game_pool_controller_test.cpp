@@ -61,15 +61,15 @@ TEST_F(GamePoolControllerTest, EveryPoolTypeNameTakesAnArrowOfTheMatchingKind) {
 }
 
 TEST_F(GamePoolControllerTest, IsReachableAtOnceSurvivesSceneLoadsAndReadsEmptyOnceDestroyed) {
-  EXPECT_EQ(GamePoolController::Instance(), controller_);
+  EXPECT_EQ(GamePoolController::instance(world_), controller_);
   world_.register_scene("SkyvaneGame", [](engine::World&) {});
   ASSERT_TRUE(world_.load_scene("SkyvaneGame"));
   world_.step(1);
-  ASSERT_EQ(GamePoolController::Instance(), controller_);
+  ASSERT_EQ(GamePoolController::instance(world_), controller_);
   EXPECT_NE(controller_->get_item("FishboneArrow"), nullptr);
 
   world_.destroy_immediate(controller_->game_object());
-  EXPECT_EQ(GamePoolController::Instance(), nullptr);
+  EXPECT_EQ(GamePoolController::instance(world_), nullptr);
 }
 
 TEST_F(GamePoolControllerTest, RequestsThePoolCannotServeYieldNoArrowAndAnError) {

@@ -20,7 +20,6 @@
 #include "engine/resources/resources.hpp"
 #include "engine/view/text_mesh.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/host/current_world.hpp"
 #include "game/host/recording_analytics.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
@@ -130,7 +129,6 @@ class SwarmTestWorld : public ArrowTestWorld {
   engine::Input& input_ = world_.services().emplace<engine::Input>(world_);
   RecordingAnalytics& analytics_ =
       static_cast<RecordingAnalytics&>(world_.services().add<Analytics>(std::make_unique<RecordingAnalytics>()));
-  CurrentWorld current_{world_};
   GameUIController* hud_ = nullptr;
   GameController* game_ = nullptr;
   ArrowPapaController* papa_ = nullptr;

@@ -74,7 +74,7 @@ class CoinAnimationWaves : public CoinAnimationTest, public ::testing::WithParam
 
 TEST_P(CoinAnimationWaves, WavesGrowThenShrinkAndEveryCoinArrives) {
   const WaveCase& c = GetParam();
-  CoinAnimation::Play(0, engine::Vec3(0.0f), engine::Vec3(30.0f, 40.0f, 0.0f), c.count, false);
+  CoinAnimation::Play(world, 0, engine::Vec3(0.0f), engine::Vec3(30.0f, 40.0f, 0.0f), c.count, false);
   world.step(300);
   EXPECT_EQ(wave_sizes(), c.waves);
   EXPECT_EQ(live_coins(), 0);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, CoinAnimationWaves,
                          });
 
 TEST_F(CoinAnimationTest, AWaveEveryThirdFrameAtSixtyFramesASecond) {
-  CoinAnimation::Play(0, engine::Vec3(0.0f), engine::Vec3(50.0f, 0.0f, 0.0f), 4, false);
+  CoinAnimation::Play(world, 0, engine::Vec3(0.0f), engine::Vec3(50.0f, 0.0f, 0.0f), 4, false);
   world.step(30);
   std::vector<std::uint64_t> frames;
   for (const Made& m : made)
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CurveCase>& p) { return p.param.name; });
 
 TEST_F(CoinAnimationTest, SpinningCoinsTurnAndStillCoinsKeepTheTemplatesPose) {
-  CoinAnimation::Play(0, engine::Vec3(0.0f), engine::Vec3(100.0f, 0.0f, 0.0f), 1, false);
+  CoinAnimation::Play(world, 0, engine::Vec3(0.0f), engine::Vec3(100.0f, 0.0f, 0.0f), 1, false);
   const engine::Quat spun_at_start = made.at(0).coin->rotation();
   world.step(2);
   EXPECT_LT(std::abs(glm::dot(made.at(0).coin->rotation(), spun_at_start)), 0.9999f);
@@ -194,8 +194,8 @@ TEST_F(CoinAnimationTest, ASourceOnTheTargetSendsItsCoinsHomeAtOnce) {
 
 TEST_F(CoinAnimationTest, PlayWithoutALiveInstanceDoesNothing) {
   world.destroy_immediate(coins->game_object());
-  EXPECT_FALSE(CoinAnimation::Instance);
-  CoinAnimation::Play(0, engine::Vec3(0.0f), engine::Vec3(10.0f), 5, false);
+  EXPECT_FALSE(CoinAnimation::Instance(world));
+  CoinAnimation::Play(world, 0, engine::Vec3(0.0f), engine::Vec3(10.0f), 5, false);
   world.step(5);
   EXPECT_TRUE(made.empty());
 }

@@ -185,7 +185,7 @@ class SuccessAdvance : public MissioinSuccessHelperTest, public ::testing::WithP
 TEST_P(SuccessAdvance, AdvancesTheLevelSavesItAndLoadsTheNextMapOnClose) {
   const AdvanceCase& c = GetParam();
   enter_game();
-  Holder::instance->all_ = c.all;
+  Holder::instance(world_)->all_ = c.all;
   record().default_model_level = 12;
   record().realy_level = c.realy_before;
   win_and_settle(1.0f, 1);
@@ -245,14 +245,14 @@ class SuccessInterstitial : public MissioinSuccessHelperTest,
 TEST_P(SuccessInterstitial, AsksOnEvenWinsUnlessAdsAreRemovedAndCountsTheScreen) {
   const InterstitialCase& c = GetParam();
   enter_game();
-  Holder::instance->join_game_num = c.join_game_num;
+  Holder::instance(world_)->join_game_num = c.join_game_num;
   record().remove = c.remove;
   win(1.0f, 1);
   EXPECT_EQ(host_calls("ShowChaPing"), c.asks);
-  EXPECT_EQ(Holder::instance->join_game_num, c.join_game_num);
+  EXPECT_EQ(Holder::instance(world_)->join_game_num, c.join_game_num);
   seconds(1.0);
-  EXPECT_EQ(Holder::instance->join_game_num, c.join_game_num + 1);
-  EXPECT_TRUE(Holder::instance->show);
+  EXPECT_EQ(Holder::instance(world_)->join_game_num, c.join_game_num + 1);
+  EXPECT_TRUE(Holder::instance(world_)->show);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SuccessInterstitial,

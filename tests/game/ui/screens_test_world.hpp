@@ -25,9 +25,9 @@ inline const std::vector<int> k_five_pulse_frames = {0, 13, 26, 39, 52};
 
 class ScreensTest : public GameTestWorld {
  protected:
-  GameUIController& hud() { return *GameUIController::instance; }
-  GameController& controller() { return *GameController::Instance(); }
-  PlayerData& record() { return Holder::instance->player_data; }
+  GameUIController& hud() { return *GameUIController::instance(world_); }
+  GameController& controller() { return *GameController::instance(world_); }
+  PlayerData& record() { return Holder::instance(world_)->player_data; }
 
   void seconds(double s) { world_.step(static_cast<int>(s * 60.0 + 0.5)); }
 
@@ -80,7 +80,7 @@ class ScreensTest : public GameTestWorld {
     win(magnification, residual);
     seconds(1.0);
   }
-  void earn_video() { KorvatAdsManager::Instance()->VideoRewardCallBack("1"); }
+  void earn_video() { KorvatAdsManager::Instance(world_).VideoRewardCallBack("1"); }
 };
 
 }  // namespace ZandrelSkyvane
