@@ -70,9 +70,8 @@ std::int64_t arrows_after(const ArrowPapaController& swarm, const BasePortal& po
 
 }  // namespace
 
-Bot::Bot(engine::World& world) : world_(world) {
-  world_.add_frame_start_hook([this] { act(); });
-}
+Bot::Bot(engine::World& world)
+    : world_(world), hook_(world.on_frame_start(engine::FramePhase::drivers, [this] { act(); })) {}
 
 void Bot::act() {
   GameController* game = GameController::instance(world_);

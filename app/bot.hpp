@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/frame_hooks.hpp"
 #include "engine/core/object.hpp"
 
 namespace engine {
@@ -19,7 +20,6 @@ namespace app {
 
 class Bot {
  public:
-  // Register before the input and UI services, so its pointer events are seen in their own frame.
   explicit Bot(engine::World& world);
 
  private:
@@ -38,6 +38,7 @@ class Bot {
   std::vector<engine::Ref<ZandrelSkyvane::BasePortal>> portals_;
   // Each sliding gate's moving part, where it was last frame: tells which way it slides.
   std::unordered_map<std::uint32_t, float> last_slide_x_;
+  engine::FrameHook hook_;
 };
 
 }  // namespace app

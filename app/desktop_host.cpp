@@ -81,26 +81,24 @@ struct DesktopHost::State {
   std::optional<double> video_ends;  // real time at which the video on screen has been watched
   std::ofstream log;
   std::vector<double> due;  // real times at which a reward goes out, in calling order
+  engine::FrameHook hook;
 };
 
 engine::Result<std::unique_ptr<DesktopHost>> DesktopHost::create(engine::World& world, Settings settings) {
-  auto state = std::make_shared<State>(world, std::move(settings));
+  auto state = std::make_unique<State>(world, std::move(settings));
   if (!state->settings.log_path.empty()) {
     state->log.open(state->settings.log_path, std::ios::out | std::ios::trunc);
     if (!state->log) return engine::Error{"cannot open the host log \"" + state->settings.log_path + "\""};
   }
   if (state->settings.screens) state->use_screens();
-  // The hook outlives this host if the service is replaced; it then does nothing.
-  world.add_frame_start_hook([weak = std::weak_ptr<State>(state)] {
-    if (const auto live = weak.lock()) {
-      live->post_due_rewards();
-      live->run_video_screen();
-    }
+  state->hook = world.on_frame_start(engine::FramePhase::host_replies, [s = state.get()] {
+    s->post_due_rewards();
+    s->run_video_screen();
   });
   return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(state)));
 }
 
-DesktopHost::DesktopHost(std::shared_ptr<State> state) : state_(std::move(state)) {}
+DesktopHost::DesktopHost(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 DesktopHost::~DesktopHost() = default;
 

@@ -42,8 +42,8 @@ class DesktopHost final : public engine::Host {
 
  private:
   struct State;
-  explicit DesktopHost(std::shared_ptr<State> state);
-  std::shared_ptr<State> state_;
+  explicit DesktopHost(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace app

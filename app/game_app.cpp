@@ -114,7 +114,6 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   engine::World& world = p.world;
   auto quit = [&p] { p.quit = true; };
 
-  // The script's hook goes first so a scripted press is latched by Input in the same frame.
   if (!options.script.empty()) {
     auto commands = load_script(options.script);
     if (!commands) return engine::Error{commands.error()};

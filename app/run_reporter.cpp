@@ -62,9 +62,9 @@ std::string to_json_line(const RunRecord& r) {
 }
 
 RunReporter::RunReporter(engine::World& world, std::function<void(const RunRecord&)> finished)
-    : world_(world), finished_(std::move(finished)) {
-  world_.add_frame_start_hook([this] { observe(); });
-}
+    : world_(world),
+      finished_(std::move(finished)),
+      hook_(world.on_frame_start(engine::FramePhase::drivers, [this] { observe(); })) {}
 
 void RunReporter::begin_run() {
   const auto& player = Holder::instance(world_)->player_data;

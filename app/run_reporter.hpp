@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/frame_hooks.hpp"
 #include "engine/core/object.hpp"
 
 namespace engine {
@@ -45,6 +46,7 @@ class RunReporter {
   std::int32_t coins_at_end_ = 0;
   engine::ObjectId map_at_end_;
   engine::Ref<engine::Component> watcher_;
+  engine::FrameHook hook_;
 };
 
 }  // namespace app

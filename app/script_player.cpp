@@ -21,14 +21,15 @@ bool acts_in_frame(ScriptCommand::Kind kind) {
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(engine::World& world, std::vector<ScriptCommand> commands, Controls controls)
-    : world_(world), controls_(std::move(controls)) {
+    : world_(world),
+      controls_(std::move(controls)),
+      hook_(world.on_frame_start(engine::FramePhase::drivers, [this] { play_due(); })) {
   for (ScriptCommand& c : commands) {
     if (c.kind == ScriptCommand::Kind::Step)
       steps_.emplace(c.frame, c.step);
     else
       (c.by_frame ? framed_ : timed_).push_back(std::move(c));
   }
-  world_.add_frame_start_hook([this] { play_due(); });
 }
 
 std::optional<double> ScriptPlayer::before_frame() {

@@ -13,6 +13,7 @@
 
 #include "app/options.hpp"
 #include "app/script.hpp"
+#include "engine/core/frame_hooks.hpp"
 
 namespace engine {
 class World;
@@ -27,7 +28,6 @@ class ScriptPlayer {
     std::function<void(VideoAnswer)> video;
   };
 
-  // Register before the input and UI services, so a scripted press is seen in its own frame.
   ScriptPlayer(engine::World& world, std::vector<ScriptCommand> commands, Controls controls);
 
   // Applies what the next frame starts with; that frame's time step when the script sets one.
@@ -46,6 +46,7 @@ class ScriptPlayer {
   float pointer_x_ = 0.0f;  // where the scripted pointer is: a bare "up" releases there
   float pointer_y_ = 0.0f;
   Controls controls_;
+  engine::FrameHook hook_;
 };
 
 }  // namespace app

@@ -262,7 +262,7 @@ void World::run_frame(double real_delta) {
   time_.time += delta;
   ++time_.frame_count;
 
-  for (auto& hook : frame_start_hooks_) hook();
+  frame_hooks_.run();
 
   fixed_accumulator_ += delta;
   while (fixed_accumulator_ + k_fixed_epsilon >= time_.fixed_delta_time) {

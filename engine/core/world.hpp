@@ -1,6 +1,7 @@
 #pragma once
 // The world owns the scenes, every game object in them and the per-frame machinery. One frame:
-//  1. frame-start hooks (input sampling, host messages)
+//  1. frame-start hooks, phase by phase (see FramePhase): drivers, host messages, input, UI,
+//     host replies
 //  2. fixed steps while the accumulator allows: fixed updates, contact step, fixed-step routines
 //  3. pending start callbacks
 //  4. updates, then routines, then tweens, then due delayed calls
@@ -16,6 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/frame_hooks.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle_table.hpp"
 #include "engine/core/random.hpp"
@@ -75,7 +77,10 @@ class World {
   void run_frame(double real_delta);
   // Deterministic driver: `frames` frames of `delta` seconds of real time each.
   void step(int frames, double delta = 1.0 / 60.0);
-  void add_frame_start_hook(std::function<void()> hook) { frame_start_hooks_.push_back(std::move(hook)); }
+  // The hook runs at every frame start for as long as the returned FrameHook lives.
+  FrameHook on_frame_start(FramePhase phase, std::function<void()> hook) {
+    return frame_hooks_.add(phase, std::move(hook));
+  }
 
   Services& services() { return services_; }
   const HandleTable& handles() const { return handles_; }
@@ -119,6 +124,8 @@ class World {
 
   // First of all: every object in the world holds a slot until it is gone.
   HandleTable handles_;
+  // Before the services: they hold FrameHooks that are dropped when they go.
+  FrameHooks frame_hooks_;
   Time time_;
   Random random_;
   // Declared first among the owners so they go last: objects torn down in ~World may use them.
@@ -138,7 +145,6 @@ class World {
   std::vector<Ref<Component>> batch_components_;
   std::vector<Ref<GameObject>> batch_order_;  // scratch for end_batch
   double fixed_accumulator_ = 0.0;
-  std::vector<std::function<void()>> frame_start_hooks_;
   std::unordered_set<std::string> reported_messages_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<DelayedCalls> delayed_;

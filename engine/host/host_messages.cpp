@@ -40,12 +40,9 @@ struct HostMessages::Queue {
   Observer observer;
 };
 
-HostMessages::HostMessages(World& world) : queue_(std::make_shared<Queue>(world)) {
-  // The hook outlives this service if the service is replaced; it then does nothing.
-  world.add_frame_start_hook([weak = std::weak_ptr<Queue>(queue_)] {
-    if (const auto queue = weak.lock()) queue->deliver();
-  });
-}
+HostMessages::HostMessages(World& world)
+    : queue_(std::make_unique<Queue>(world)),
+      hook_(world.on_frame_start(FramePhase::host_messages, [queue = queue_.get()] { queue->deliver(); })) {}
 
 HostMessages::~HostMessages() = default;
 

@@ -8,13 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/frame_hooks.hpp"
+
 namespace engine {
 
 class World;
 
 class HostMessages {
  public:
-  // Registers the frame-start delivery with the world.
+  // Delivers at the start of each frame, in the host-messages phase.
   explicit HostMessages(World& world);
   ~HostMessages();
   HostMessages(const HostMessages&) = delete;
@@ -29,7 +31,8 @@ class HostMessages {
 
  private:
   struct Queue;
-  std::shared_ptr<Queue> queue_;
+  std::unique_ptr<Queue> queue_;
+  FrameHook hook_;
 };
 
 }  // namespace engine

@@ -8,11 +8,8 @@ namespace {
 constexpr Vec2 k_default_screen{1080.0f, 1920.0f};
 }  // namespace
 
-Input::Input(World& world) : self_(std::make_shared<Input*>(this)), screen_size_(k_default_screen) {
-  world.add_frame_start_hook([weak = std::weak_ptr<Input*>(self_)] {
-    if (auto self = weak.lock()) (*self)->latch();
-  });
-}
+Input::Input(World& world)
+    : screen_size_(k_default_screen), hook_(world.on_frame_start(FramePhase::input, [this] { latch(); })) {}
 
 void Input::push(PointerEvent::Kind kind, float x, float y) {
   const Vec2 p{x, y};

@@ -3,9 +3,9 @@
 // between frames; a frame-start hook latches them, so every query below is stable for the whole
 // frame. Positions are screen pixels with the origin at the top-left corner and y growing
 // downwards, as the windowing layer reports them.
-#include <memory>
 #include <vector>
 
+#include "engine/core/frame_hooks.hpp"
 #include "engine/core/math.hpp"
 #include "engine/input/pointer_event.hpp"
 
@@ -15,7 +15,7 @@ class World;
 
 class Input {
  public:
-  // Registers the latching hook on the world's frame start.
+  // Latches at the start of each frame, in the input phase.
   explicit Input(World& world);
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
@@ -45,8 +45,6 @@ class Input {
 
   std::vector<PointerEvent> pending_;
   std::vector<PointerEvent> frame_events_;
-  // The hook holds a weak handle to this, so a replaced service is never called.
-  std::shared_ptr<Input*> self_;
   Vec2 raw_position_{0.0f};
   Vec2 position_{0.0f};
   Vec2 press_position_{0.0f};
@@ -55,6 +53,7 @@ class Input {
   bool went_down_ = false;
   bool held_ = false;
   bool went_up_ = false;
+  FrameHook hook_;
 };
 
 }  // namespace engine

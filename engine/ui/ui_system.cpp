@@ -159,11 +159,10 @@ struct UiSystem::KeyEvent {
 };
 
 UiSystem::UiSystem(World& world)
-    : world_(world), pointer_(std::make_unique<Press>()), self_(std::make_shared<UiSystem*>(this)) {
+    : world_(world),
+      pointer_(std::make_unique<Press>()),
+      hook_(world.on_frame_start(FramePhase::ui, [this] { frame_start(); })) {
   if (!world.services().find<Input>()) world.services().emplace<Input>(world);
-  world.add_frame_start_hook([weak = std::weak_ptr<UiSystem*>(self_)] {
-    if (auto self = weak.lock()) (*self)->frame_start();
-  });
   for (Canvas* canvas : world.find_objects_of_type<Canvas>())
     if (canvas->enabled()) add_canvas(*canvas);
 }

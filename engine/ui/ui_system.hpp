@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/frame_hooks.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/ui_draw_item.hpp"
@@ -33,7 +34,7 @@ class World;
 
 class UiSystem {
  public:
-  // Adds the Input service first when the world has none, so its hook runs before this one's.
+  // Adds the Input service when the world has none: the pointer is read from it.
   explicit UiSystem(World& world);
   ~UiSystem();
   UiSystem(const UiSystem&) = delete;
@@ -88,7 +89,7 @@ class UiSystem {
   std::unique_ptr<Press> pointer_;
   std::vector<KeyEvent> keys_;
   Ref<InputField> focused_;
-  std::shared_ptr<UiSystem*> self_;
+  FrameHook hook_;
 };
 
 }  // namespace engine

@@ -44,7 +44,7 @@ TEST(FrameOrder, RunsEveryPhaseInItsPlace) {
   std::vector<std::string> log;
   World world;
   world.set_fixed_delta_time(1.0f / 60.0f);
-  world.add_frame_start_hook([&] { log.push_back("frame start"); });
+  const FrameHook hook = world.on_frame_start(FramePhase::drivers, [&] { log.push_back("frame start"); });
   world.view().set_renderer(std::make_unique<LoggingRenderer>(log));
   world.create_object("o").add_component<Everything>(log);
 
