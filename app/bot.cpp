@@ -80,11 +80,11 @@ void Bot::act() {
     return;
   }
   ArrowPapaController* swarm = game->arrow_papa.get();
-  if (game->is_gaming && swarm && !swarm->ready_to_check_podium)
+  if (game->is_gaming() && swarm && !swarm->ready_to_check_podium)
     steer();
   else
     release();
-  if (!game->is_gaming) press_buttons();
+  if (!game->is_gaming()) press_buttons();
 }
 
 void Bot::press_buttons() {

@@ -83,10 +83,10 @@ void RunReporter::observe() {
   if (!game || !Holder::instance(world_)) return;
   switch (phase_) {
     case Phase::Waiting:
-      if (game->is_gaming) begin_run();
+      if (game->is_gaming()) begin_run();
       break;
     case Phase::Flying:
-      if (game->is_gaming) break;
+      if (game->is_gaming()) break;
       record_.won = record_.ended == "podium" || record_.ended == "finish";
       record_.multiplier = game->Magnification();
       record_.residual = game->Residual();

@@ -59,10 +59,10 @@ void play_level(benchmark::State& state, bool headless) {
   double flying_seconds = 0.0;
   for (auto _ : state) {
     int guard = 0;
-    while (!controller()->is_gaming && ++guard < k_frame_limit) frame();
+    while (!controller()->is_gaming() && ++guard < k_frame_limit) frame();
     const auto begin = Clock::now();
     long frames = 0;
-    while (controller()->is_gaming && ++guard < k_frame_limit) {
+    while (controller()->is_gaming() && ++guard < k_frame_limit) {
       frame();
       ++frames;
     }

@@ -94,6 +94,13 @@ void GameController::start_game() {
   }(this));
 }
 
+void GameController::begin_run() { gaming = true; }
+
+void GameController::end_run(bool won) {
+  gaming = false;
+  if (run_listener) run_listener(RunResult{won, magnification, enemy_residual_value});
+}
+
 void GameController::upgrade_arrow() {
   if (arrow_papa) arrow_papa->create_new_arrow();
 }

@@ -38,6 +38,7 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   GameUIController& hud = build_hud(world, config.ui);
   build_result_screens(world, hud, config.ui);
   build_coin_animation(world, hud, config.ui);
+  hud.listen_to(game);
   build_sun(world);
 }
 

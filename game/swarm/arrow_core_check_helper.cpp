@@ -96,7 +96,7 @@ void ArrowCoreCheckHelper::on_trigger_enter(engine::Collider& other) {
   // Outside a run contacts change nothing: a sliding gate may still glide into the stopped
   // swarm, and a second contact in the step that ended the run must not end it again.
   const GameController* controller = GameController::instance(world());
-  if (controller && !controller->is_gaming) return;
+  if (controller && !controller->is_gaming()) return;
   engine::GameObject& object = other.game_object();
   const std::string& tag = object.tag();
   if (tag == k_destination_tag) {

@@ -23,7 +23,6 @@
 #include "game/swarm/game_pool_controller.hpp"
 #include "game/track/map_helper.hpp"
 #include "game/track/path_defind.hpp"
-#include "game/ui/game_ui_controller.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -32,8 +31,6 @@ constexpr engine::Vec3 k_core_position{0.0f, 1.5f, 0.0f};
 constexpr std::int32_t k_hundred_arrows = 300;
 // Fraction of the sprint's length the swarm looks ahead while it flies to the finish.
 constexpr float k_sprint_look_ahead = 0.05f;
-
-GameUIController* hud(engine::World& world) { return GameUIController::instance(world); }
 
 }  // namespace
 
@@ -200,14 +197,11 @@ bool ArrowPapaController::consume_arrows(std::int32_t count) {
 bool ArrowPapaController::arrow_is_exhausted() const { return arrow_number <= 0; }
 
 void ArrowPapaController::arrow_exhausted(bool on_podium) {
-  if (GameController* controller = GameController::instance(world())) controller->is_gaming = false;
-  if (on_podium) {
+  if (on_podium)
     world().tweens().kill_all();
-    if (GameUIController* ui = hud(world())) ui->show_mission_success();
-  } else {
+  else
     m_path.pause();
-    if (GameUIController* ui = hud(world())) ui->show_mission_failed();
-  }
+  if (GameController* controller = GameController::instance(world())) controller->end_run(on_podium);
 }
 
 void ArrowPapaController::trigger_destination() {
@@ -239,7 +233,7 @@ void ArrowPapaController::active_arrow(const std::vector<engine::Vec3>& list) {
   } else {
     engine::log_error("ArrowPapaController: no map to fly along");
   }
-  if (controller) controller->is_gaming = true;
+  if (controller) controller->begin_run();
 }
 
 engine::Vec3 ArrowPapaController::GetBezierPoint(float t, engine::Vec3 start, engine::Vec3 center, engine::Vec3 end) {

@@ -24,7 +24,7 @@ void ArrowPapaMoveHelper::awake() { read_proportion(); }
 void ArrowPapaMoveHelper::update() {
   const GameController* controller = GameController::instance(world());
   ArrowPapaController* swarm = papa.get();
-  if (!controller || !controller->is_gaming || !swarm || swarm->ready_to_check_podium) return;
+  if (!controller || !controller->is_gaming() || !swarm || swarm->ready_to_check_podium) return;
   const engine::Input* input = world().services().find<engine::Input>();
   if (!input) return;
   // No screen size was known at creation: a drag cannot be measured until one is.

@@ -127,12 +127,25 @@ bool GameUIController::result_screen_up() const {
          (failed_layer && failed_layer->game_object().active_self());
 }
 
-void GameUIController::show_mission_success() {
+void GameUIController::listen_to(GameController& game) {
+  game.set_run_listener([self = engine::Ref<GameUIController>(this)](const RunResult& result) {
+    if (self) self->on_run_ended(result);
+  });
+}
+
+void GameUIController::on_run_ended(const RunResult& result) {
+  if (result.won)
+    show_mission_success(result);
+  else
+    show_mission_failed();
+}
+
+void GameUIController::show_mission_success(const RunResult& result) {
   if (!success_layer || result_screen_up()) return;
   engine::GameObject& layer = success_layer->game_object();
   layer.set_active(true);
   success_layer->play(k_success_in_state);
-  if (auto* helper = layer.get_component<MissioinSuccessHelper>()) helper->init_self();
+  if (auto* helper = layer.get_component<MissioinSuccessHelper>()) helper->init_self(result);
 }
 
 void GameUIController::show_mission_failed() {

@@ -4,6 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
+#include "game/flow/run_result.hpp"
 
 namespace engine {
 class Animator;
@@ -13,6 +14,8 @@ class Text;
 }  // namespace engine
 
 namespace ZandrelSkyvane {
+
+class GameController;
 
 // The game scene's heads-up display and start screen: coin and level labels, the start button
 // and the buttons around it, the result screens, and the user-interface sounds of every screen.
@@ -31,8 +34,10 @@ class GameUIController : public engine::Component {
   void show_ui();
   void on_show_ui_finished();
   void on_click_start();
+  // From now on each run `game` ends opens the matching result screen.
+  void listen_to(GameController& game);
   // Each does nothing while a result screen is already up, so a run that ends twice pays once.
-  void show_mission_success();
+  void show_mission_success(const RunResult& result);
   void show_mission_failed();
   // Only while the sound switch is on and the holder knows the clip.
   void play_sound(const std::string& name);
@@ -59,6 +64,7 @@ class GameUIController : public engine::Component {
   // `sign` is +1 to slide the buttons away, -1 to bring them back.
   void slide_buttons(float sign, bool notify_when_done);
   bool result_screen_up() const;
+  void on_run_ended(const RunResult& result);
 
   engine::Ref<engine::AudioSource> audio_player;
 };

@@ -7,7 +7,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/game_controller.hpp"
 #include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/host/td_scenes.hpp"
@@ -46,7 +45,7 @@ void MissioinSuccessHelper::awake() {
   expose("on_item_out_stage", [this] { on_item_out_stage(); });
 }
 
-void MissioinSuccessHelper::init_self() {
+void MissioinSuccessHelper::init_self(const RunResult& result) {
   Holder* holder = Holder::instance(world());
   if (!holder) {
     engine::log_error("MissioinSuccessHelper: no Holder; the level cannot advance");
@@ -66,10 +65,7 @@ void MissioinSuccessHelper::init_self() {
   if (data.realy_level >= holder->all_) data.realy_level = world().random().range(k_redraw_first_map, k_redraw_end_map);
   data.save();
 
-  const GameController* controller = GameController::instance(world());
-  const float magnification = controller ? controller->Magnification() : 0.0f;
-  const std::int32_t residual = controller ? controller->Residual() : 0;
-  coin = static_cast<std::int32_t>(magnification * static_cast<float>(residual));
+  coin = static_cast<std::int32_t>(result.magnification * static_cast<float>(result.residual));
   if (default_get_text) default_get_text->set_text(std::to_string(coin));
   if (double_get_text) double_get_text->set_text(std::to_string(coin * k_reward_multiple));
 }

@@ -20,7 +20,7 @@ class GameControllerSwarmTest : public SwarmTestWorld {};
 TEST_F(GameControllerSwarmTest, StartGameSlidesTheHudAwayAndFliesHalfASecondOfRealTimeLater) {
   for (const float scale : {0.5f, 1.0f, 2.0f}) {
     SCOPED_TRACE("time scale " + std::to_string(scale));
-    game_->is_gaming = false;
+    game_->end_run(false);
     lay_out(3);
     world_.set_time_scale(scale);
     hud_->can_start_game = true;
@@ -29,11 +29,11 @@ TEST_F(GameControllerSwarmTest, StartGameSlidesTheHudAwayAndFliesHalfASecondOfRe
     game_->start_game();
     EXPECT_FALSE(hud_->can_start_game);  // hide_ui ran at once
     world_.step(29);
-    EXPECT_FALSE(game_->is_gaming);
+    EXPECT_FALSE(game_->is_gaming());
     EXPECT_EQ(root().position(), k_track[0]);
     EXPECT_TRUE(analytics_.events().empty());
     world_.step(2);
-    EXPECT_TRUE(game_->is_gaming);
+    EXPECT_TRUE(game_->is_gaming());
     ASSERT_EQ(analytics_.events().size(), 1u);
     EXPECT_EQ(analytics_.events()[0].kind, "mission_begin");
     world_.step(60);  // one second of real time flies scale seconds of game time at 10 units/s

@@ -55,8 +55,8 @@ TEST_F(TwoWorldsTest, EachWorldReachesOnlyItsOwnObjects) {
     a_.world.step(1);
     b_->world.step(1);
   }
-  EXPECT_TRUE(GameController::instance(a_.world)->is_gaming);
-  EXPECT_FALSE(GameController::instance(b_->world)->is_gaming) << "a's start button does not start b's run";
+  EXPECT_TRUE(GameController::instance(a_.world)->is_gaming());
+  EXPECT_FALSE(GameController::instance(b_->world)->is_gaming()) << "a's start button does not start b's run";
 }
 
 TEST_F(TwoWorldsTest, AVideoRewardReachesOnlyTheWorldThatAskedForIt) {
@@ -81,7 +81,7 @@ TEST_F(TwoWorldsTest, OneWorldEndingLeavesTheOtherRunning) {
   ASSERT_NE(GameController::instance(a_.world), nullptr);
   GameController::instance(a_.world)->start_game();
   a_.world.step(60);
-  EXPECT_TRUE(GameController::instance(a_.world)->is_gaming);
+  EXPECT_TRUE(GameController::instance(a_.world)->is_gaming());
   EXPECT_NE(Holder::instance(a_.world), nullptr);
 }
 

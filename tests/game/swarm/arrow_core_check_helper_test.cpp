@@ -125,7 +125,7 @@ TEST_F(ArrowCoreCheckHelperTest, VibratesForPodiumEnemyAndGateContactsOnlyWhileT
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " switch " << on);
       data().vibrate_state = on;
-      controller_->is_gaming = true;
+      controller_->begin_run();
       set_arrows(10);
       switch (c.kind) {
         case Kind::Destination:
@@ -167,7 +167,7 @@ TEST_F(ArrowCoreCheckHelperTest, ATagOutsideTheTableDoesNothing) {
   EXPECT_TRUE(host_.calls().empty());
   EXPECT_TRUE(errors_.empty());
   EXPECT_TRUE(debug_.empty());
-  EXPECT_TRUE(controller_->is_gaming);
+  EXPECT_TRUE(controller_->is_gaming());
 }
 
 TEST_F(ArrowCoreCheckHelperTest, ACollisionContactOnlyLogsTheOtherTag) {
@@ -210,7 +210,7 @@ TEST_P(EnemyContact, SpendsOneArrowAHitAndPaysTheKillAtOnce) {
   EXPECT_NE(stored(k_record_key).find("\"coin\":" + std::to_string(coins) + ","), std::string::npos);
   EXPECT_EQ(failed_shown(), c.lost);
   EXPECT_FALSE(success_shown());
-  EXPECT_EQ(controller_->is_gaming, !c.lost);
+  EXPECT_EQ(controller_->is_gaming(), !c.lost);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
@@ -231,7 +231,7 @@ TEST_F(ArrowCoreCheckHelperTest, AnEnemyStandingOnAPodiumIgnoresTheSwarm) {
   EXPECT_EQ(arrows(), 10);
   EXPECT_EQ(e.get_component<BaseEnemy>()->hp, 3);
   EXPECT_TRUE(audio_.plays().empty());
-  EXPECT_TRUE(controller_->is_gaming);
+  EXPECT_TRUE(controller_->is_gaming());
 }
 
 struct PodiumCase {
@@ -270,7 +270,7 @@ TEST_P(PodiumContact, SpendsArrowsOnItsEnemiesAndWinsWhereTheSwarmRunsOut) {
   EXPECT_EQ(data().coin, k_start_coins);  // podium kills only go into the residual sum
   EXPECT_EQ(success_shown(), c.won);
   EXPECT_FALSE(failed_shown());
-  EXPECT_EQ(controller_->is_gaming, !c.won);
+  EXPECT_EQ(controller_->is_gaming(), !c.won);
   if (c.won) {
     EXPECT_TRUE(fireworks_on(p));
     EXPECT_EQ(swarm_->pasd, 0);
@@ -308,7 +308,7 @@ TEST_F(ArrowCoreCheckHelperTest, TheWinOnAPodiumReportsTheNextLevelAndTheMultipl
   map();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
-    controller_->is_gaming = true;
+    controller_->begin_run();
     data().default_model_level = c.levels_won;
     set_arrows(0);
     touch(podium(c.magnification, {2}).game_object());
@@ -345,7 +345,7 @@ TEST_P(GateContact, AppliesItsOperationAndIsTaken) {
   EXPECT_TRUE(g.Click());
   EXPECT_FALSE(contact_of(g).enabled());
   EXPECT_EQ(failed_shown(), c.lost);
-  EXPECT_EQ(controller_->is_gaming, !c.lost);
+  EXPECT_EQ(controller_->is_gaming(), !c.lost);
   const engine::ParticleSystem& effect = *swarm_->consume_particle_player;
   const bool takes = c.type == PortalIncreaseType::Reduce || c.type == PortalIncreaseType::Division;
   EXPECT_EQ(effect.is_emitting(), takes);
@@ -404,7 +404,7 @@ TEST_F(ArrowCoreCheckHelperTest, AfterAGateTookEveryArrowAGateRefillsAnEnemyLose
   touch(gate(PortalIncreaseType::Division, 1));
   touch(gate(PortalIncreaseType::Reduce, 10));
   ASSERT_EQ(arrows(), 0);
-  ASSERT_TRUE(controller_->is_gaming);
+  ASSERT_TRUE(controller_->is_gaming());
   touch(gate(PortalIncreaseType::Increase, 3));
   EXPECT_EQ(arrows(), 3);
   touch(gate(PortalIncreaseType::Reduce, 3));
@@ -414,7 +414,7 @@ TEST_F(ArrowCoreCheckHelperTest, AfterAGateTookEveryArrowAGateRefillsAnEnemyLose
   touch(e);
   EXPECT_EQ(e.get_component<BaseEnemy>()->hp, 1);
   EXPECT_TRUE(failed_shown());
-  EXPECT_FALSE(controller_->is_gaming);
+  EXPECT_FALSE(controller_->is_gaming());
 }
 
 TEST_F(ArrowCoreCheckHelperTest, AfterAGateTookEveryArrowTheNextPodiumWithEnemiesWins) {
@@ -457,14 +457,14 @@ TEST_F(ArrowCoreCheckHelperTest, TheFinishLightsTheLastPodiumAndWinsWithTheLastM
   swarm_->rearrange_arrow(0);
   set_arrows(12);
   touch(landed.game_object());
-  ASSERT_TRUE(controller_->is_gaming);
+  ASSERT_TRUE(controller_->is_gaming());
   forget();
 
   touch(tagged("Destination"));
   EXPECT_TRUE(fireworks_on(last));
   EXPECT_TRUE(fireworks_off(landed));
   EXPECT_TRUE(success_shown());
-  EXPECT_FALSE(controller_->is_gaming);
+  EXPECT_FALSE(controller_->is_gaming());
   EXPECT_FLOAT_EQ(controller_->Magnification(), 1.4f);
   EXPECT_EQ(arrows(), 12);
   EXPECT_TRUE(custom_events().empty());
@@ -557,13 +557,13 @@ TEST_F(ArrowCoreCheckHelperTest, TheEnginesContactStepReachesTheGatePodiumCheckP
   EXPECT_EQ(arrows(), 12);
   EXPECT_FLOAT_EQ(controller_->Magnification(), 2.0f);
   EXPECT_EQ(swarm_->pasd, 1);
-  ASSERT_TRUE(controller_->is_gaming);
+  ASSERT_TRUE(controller_->is_gaming());
 
   tagged("Destination").transform().set_position(core());
   world_.step(3);
   EXPECT_TRUE(fireworks_on(last));
   EXPECT_TRUE(success_shown());
-  EXPECT_FALSE(controller_->is_gaming);
+  EXPECT_FALSE(controller_->is_gaming());
   EXPECT_EQ(arrows(), 12);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }

@@ -141,7 +141,7 @@ TEST_F(ArrowPapaControllerTest, CountOperationsKeepTheVisibleArrowsWithinTheCap)
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.name);
     lay_out(c.start);
-    game_->is_gaming = true;
+    game_->begin_run();
     hud_->failed_layer->game_object().set_active(false);
     ASSERT_EQ(visible(), std::min(c.start, 100));
     c.op(*papa_);
@@ -151,7 +151,7 @@ TEST_F(ArrowPapaControllerTest, CountOperationsKeepTheVisibleArrowsWithinTheCap)
     EXPECT_EQ(label(), std::to_string(c.count));
     EXPECT_EQ(papa_->arrow_is_exhausted(), c.count <= 0);
     EXPECT_EQ(failed_shown(), c.lost);
-    EXPECT_EQ(game_->is_gaming, !c.lost);
+    EXPECT_EQ(game_->is_gaming(), !c.lost);
   }
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
@@ -319,7 +319,7 @@ TEST_F(ArrowPapaControllerTest, ActiveArrowFliesTheTrackAtTheMapsSpeedFacingAhea
   lay_out(5);
   holder_->player_data.default_model_level = 6;
   papa_->active_arrow(k_track);
-  EXPECT_TRUE(game_->is_gaming);
+  EXPECT_TRUE(game_->is_gaming());
   ASSERT_FALSE(analytics_.events().empty());
   EXPECT_EQ(analytics_.events().back(), (AnalyticsEvent{"mission_begin", {"7"}, {}}));
 
@@ -331,7 +331,7 @@ TEST_F(ArrowPapaControllerTest, ActiveArrowFliesTheTrackAtTheMapsSpeedFacingAhea
   EXPECT_VEC3_NEAR(root().forward(), engine::k_right);
   world_.step(300);  // the track's end: the tween has no ending of its own
   EXPECT_VEC3_NEAR(root().position(), k_track.back());
-  EXPECT_TRUE(game_->is_gaming);
+  EXPECT_TRUE(game_->is_gaming());
 }
 
 TEST_F(ArrowPapaControllerTest, ARunLostOnTheTrackStopsWhereItIs) {
@@ -339,7 +339,7 @@ TEST_F(ArrowPapaControllerTest, ARunLostOnTheTrackStopsWhereItIs) {
   papa_->active_arrow(k_track);
   world_.step(60);
   papa_->reduce_arrow(6);
-  EXPECT_FALSE(game_->is_gaming);
+  EXPECT_FALSE(game_->is_gaming());
   EXPECT_TRUE(failed_shown());
   EXPECT_FALSE(success_shown());
   const engine::Vec3 stopped = root().position();
@@ -365,7 +365,7 @@ TEST_F(ArrowPapaControllerTest, ARunWonStopsEveryTween) {
     papa_->rearrange_arrow(0);
     world_.step(30);
     c.end(*papa_);
-    EXPECT_FALSE(game_->is_gaming);
+    EXPECT_FALSE(game_->is_gaming());
     EXPECT_TRUE(success_shown());
     EXPECT_FALSE(failed_shown());
     EXPECT_EQ(world_.tweens().active_count(), 0u);

@@ -17,7 +17,7 @@ constexpr float k_y = 900.0f;
 
 class ArrowPapaMoveHelperTest : public SwarmTestWorld {
  protected:
-  ArrowPapaMoveHelperTest() { game_->is_gaming = true; }
+  ArrowPapaMoveHelperTest() { game_->begin_run(); }
 
   void press(float x) {
     input_.pointer_down(x, k_y);
@@ -81,11 +81,11 @@ TEST_F(ArrowPapaMoveHelperTest, LongDragsStopAtTwoUnitsEitherSide) {
 }
 
 TEST_F(ArrowPapaMoveHelperTest, AHeldPointerFirstSeenWhileSteeringOnlyRecordsItself) {
-  game_->is_gaming = false;
+  game_->end_run(false);
   press(300.0f);  // steering off: the press is not seen
   drag_to(400.0f);
   EXPECT_EQ(core_x(), 0.0f);
-  game_->is_gaming = true;
+  game_->begin_run();
   drag_to(435.0f);  // the first steering frame records the pointer
   EXPECT_EQ(core_x(), 0.0f);
   drag_to(435.0f + k_half_screen / 2);
@@ -114,7 +114,10 @@ TEST_F(ArrowPapaMoveHelperTest, NoSteeringOutsideARunOrAfterTheCheckPoint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     lay_out(3);
-    game_->is_gaming = c.gaming;
+    if (c.gaming)
+      game_->begin_run();
+    else
+      game_->end_run(false);
     if (c.checked) papa_->rearrange_arrow(0);
     press(200.0f);
     drag_to(900.0f);

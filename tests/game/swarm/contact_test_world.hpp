@@ -68,10 +68,11 @@ class ContactTestWorld : public GameTestWorld {
     build_hud();
     swarm_ = &build_swarm(world_, contact_swarm_config());
     controller_->arrow_papa = swarm_;
+    hud_->listen_to(*controller_);
     engine::GameObject& core = swarm_->arrow_core->game_object();
     helper_ = core.get_component<ArrowCoreCheckHelper>();
     if (!helper_) helper_ = &core.add_component<ArrowCoreCheckHelper>();
-    controller_->is_gaming = true;
+    controller_->begin_run();
     forget();
   }
 

@@ -111,7 +111,7 @@ TEST_F(GameUIControllerTest, AStartTapWhileLockedOnlyClicksAndAnUnlockedOneRearm
   EXPECT_TRUE(shown("btn_start"));
   EXPECT_FALSE(hud().coin_video_time);
   seconds(1.0);
-  EXPECT_FALSE(controller().is_gaming);
+  EXPECT_FALSE(controller().is_gaming());
 
   hud().can_start_game = true;
   ASSERT_TRUE(ui_.click("btn_start"));

@@ -280,8 +280,8 @@ TEST_F(MissioinSuccessHelperTest, ASecondEndOfTheSameRunOpensNothingAndPaysNothi
   enter_game();
   win_and_settle(1.0f, 10);
   const std::int32_t level = record().default_model_level;
-  hud().show_mission_success();
-  hud().show_mission_failed();
+  controller().end_run(true);
+  controller().end_run(false);
   EXPECT_EQ(record().default_model_level, level);
   EXPECT_FALSE(shown("screens/failed_layer"));
 }

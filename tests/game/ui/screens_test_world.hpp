@@ -73,7 +73,7 @@ class ScreensTest : public GameTestWorld {
   void win(float magnification, std::int32_t residual) {
     controller().update_magnification(magnification);
     controller().get_enemy_residual_value(residual);
-    hud().show_mission_success();
+    controller().end_run(true);
   }
   // The success screen is in and its reward buttons have popped.
   void win_and_settle(float magnification, std::int32_t residual) {
