@@ -53,7 +53,7 @@ void play_level(benchmark::State& state, bool headless) {
   // Every run of this game now starts with `arrows` arrows, all of them visible.
   ZandrelSkyvane::Holder::instance(app.world())->player_data.arrow_increase = arrows;
   controller()->arrow_papa->show_arrow_full_number = arrows;
-  controller()->init_map(false);
+  controller()->init_map();
 
   long flying_frames = 0;
   double flying_seconds = 0.0;

@@ -49,7 +49,7 @@ void PlayerData::init_with_first_time() {
 
 void PlayerData::init_with_fire_base() {}
 
-std::int32_t PlayerData::get_coin(std::int32_t num) {
+std::int32_t PlayerData::add_coin(std::int32_t num) {
   GameUIController* hud = hud_of(world_);
   if (hud) hud->play_sound(k_obtain_coin_sound);
   coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(

@@ -35,7 +35,7 @@ class PlayerData : public DataModel {
   // the reading ones change and save nothing.
 
   // The new balance; it saturates instead of overflowing.
-  std::int32_t get_coin(std::int32_t num);
+  std::int32_t add_coin(std::int32_t num);
   // False, with nothing changed or saved, when the balance is short or `num` is negative.
   bool consume_coin(std::int32_t num);
   bool on_change_music_state();

@@ -36,10 +36,10 @@ void GameController::awake() { GameContext::of(world()).game = this; }
 
 void GameController::start() {
   KorvatAdsManager::ShowBanner(world(), k_banner_at_start);
-  init_map(false);
+  init_map();
 }
 
-void GameController::init_map(bool /*sho*/) {
+void GameController::init_map() {
   enemy_residual_value = 0;
   magnification = 0.0f;
   Holder* holder = Holder::instance(world());
@@ -72,17 +72,13 @@ void GameController::reload_map(const std::string& name) {
   replace_map(*map);
 }
 
-void GameController::get_enemy_residual_value(std::int32_t value) { enemy_residual_value += value; }
+void GameController::add_enemy_residual_value(std::int32_t value) { enemy_residual_value += value; }
 
 void GameController::killed_enemy_rewarded(std::int32_t value) {
-  if (Holder* holder = Holder::instance(world())) holder->player_data.get_coin(value);
+  if (Holder* holder = Holder::instance(world())) holder->player_data.add_coin(value);
 }
 
 void GameController::update_magnification(float _magnification) { magnification = _magnification; }
-
-void GameController::clean_arrow() {
-  if (map_helper) map_helper->clean_arrow();
-}
 
 void GameController::start_game() {
   if (GameUIController* ui = GameUIController::instance(world())) ui->hide_ui();

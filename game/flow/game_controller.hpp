@@ -46,15 +46,13 @@ class GameController : public engine::Component {
   void awake() override;
   void start() override;
 
-  // `sho` has no effect.
-  void init_map(bool sho);
+  void init_map();
   // `name` is a map number as text, typed into the developer panel.
   void reload_map(const std::string& name);
-  void get_enemy_residual_value(std::int32_t value);
+  void add_enemy_residual_value(std::int32_t value);
   // Credits a track enemy's reward to the player at once.
   void killed_enemy_rewarded(std::int32_t value);
   void update_magnification(float _magnification);
-  void clean_arrow();
   // Slides the HUD away; the swarm sets off 0.5 s of real time later.
   void start_game();
   void upgrade_arrow();

@@ -69,7 +69,7 @@ BaseEnemy* first_enemy(const Podium& podium) {
 
 void add_residual(BaseEnemy& enemy) {
   const std::int32_t value = enemy.extract_residual_value();
-  if (GameController* controller = GameController::instance(enemy.world())) controller->get_enemy_residual_value(value);
+  if (GameController* controller = GameController::instance(enemy.world())) controller->add_enemy_residual_value(value);
 }
 
 void set_magnification(engine::World& world, float magnification) {

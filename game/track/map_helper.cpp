@@ -14,14 +14,14 @@ constexpr const char* k_enemy_tag = "Enemy";
 
 void MapHelper::destroy_self() { world().destroy(game_object()); }
 
-void MapHelper::clean_arrow() {
+void MapHelper::sweep_enemies() {
   for (engine::GameObject* object : world().find_all_with_tag(k_enemy_tag)) {
     // Already swept this frame: its arrows are back in the pool.
     if (object->destroy_pending()) continue;
     if (BaseEnemy* enemy = object->get_component<BaseEnemy>()) {
       enemy->clean_arrow();
     } else {
-      engine::log_error("MapHelper::clean_arrow: \"" + object->name() + "\" is tagged Enemy but is no enemy; left alone");
+      engine::log_error("MapHelper::sweep_enemies: \"" + object->name() + "\" is tagged Enemy but is no enemy; left alone");
     }
   }
 }

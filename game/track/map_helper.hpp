@@ -21,7 +21,7 @@ class MapHelper : public engine::Component {
   // The root goes at the end of the frame, with everything still under it.
   void destroy_self();
   // Sweeps every active "Enemy" of the scene, also the killed ones that left the map.
-  void clean_arrow();
+  void sweep_enemies();
 };
 
 }  // namespace ZandrelSkyvane

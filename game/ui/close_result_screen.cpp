@@ -10,8 +10,8 @@ void close_result_screen(engine::GameObject& screen) {
   screen.set_active(false);
   if (GameUIController* hud = GameUIController::instance(screen.world())) hud->show_ui();
   if (GameController* controller = GameController::instance(screen.world())) {
-    if (controller->map_helper) controller->map_helper->clean_arrow();
-    controller->init_map(false);
+    if (controller->map_helper) controller->map_helper->sweep_enemies();
+    controller->init_map();
   }
 }
 

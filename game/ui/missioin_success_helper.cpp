@@ -84,7 +84,7 @@ void MissioinSuccessHelper::on_click_default() {
   if (is_get) return;
   is_get = true;
   fly_coins(def.get());
-  if (Holder* holder = Holder::instance(world())) holder->player_data.get_coin(coin);
+  if (Holder* holder = Holder::instance(world())) holder->player_data.add_coin(coin);
   if (GameUIController* hud = GameUIController::instance(world())) hud->update_coin(true, k_pulses);
   start_routine(leave());
 }
@@ -104,7 +104,7 @@ void MissioinSuccessHelper::show_video_success_with_double_rewarded() {
   // The plain reward may have been taken while the video played: pay one reward only.
   if (is_get) return;
   is_get = true;
-  if (Holder* holder = Holder::instance(world())) holder->player_data.get_coin(coin * k_reward_multiple);
+  if (Holder* holder = Holder::instance(world())) holder->player_data.add_coin(coin * k_reward_multiple);
   if (GameUIController* hud = GameUIController::instance(world())) hud->update_coin(true, k_pulses);
   start_routine(leave());
 }

@@ -67,7 +67,7 @@ TEST_F(PlayerDataEconomyTest, ReadingPricesAndLevelsSavesNothing) {
 }
 
 TEST_F(PlayerDataEconomyTest, GetCoinPlaysTheSoundAddsRefreshesTheCounterAndSaves) {
-  EXPECT_EQ(data().get_coin(35), 185);
+  EXPECT_EQ(data().add_coin(35), 185);
   EXPECT_EQ(data().coin, 185);
   EXPECT_EQ(plays("obtainCoin"), 1);
   EXPECT_EQ(coin_label(), "185");
@@ -77,11 +77,11 @@ TEST_F(PlayerDataEconomyTest, GetCoinPlaysTheSoundAddsRefreshesTheCounterAndSave
 
 TEST_F(PlayerDataEconomyTest, GetCoinIsSilentWithTheSoundOffAndWorksWithoutAHud) {
   data().sound_state = false;
-  data().get_coin(5);
+  data().add_coin(5);
   EXPECT_TRUE(audio_.plays().empty());
   data().sound_state = true;
   remove_hud();
-  EXPECT_EQ(data().get_coin(5), 160);
+  EXPECT_EQ(data().add_coin(5), 160);
   EXPECT_TRUE(audio_.plays().empty());
   EXPECT_NE(record().find("\"coin\":160,"), std::string::npos);
 }
@@ -89,7 +89,7 @@ TEST_F(PlayerDataEconomyTest, GetCoinIsSilentWithTheSoundOffAndWorksWithoutAHud)
 TEST_F(PlayerDataEconomyTest, GetCoinStopsAtTheLargestBalanceInsteadOfWrapping) {
   const std::int32_t max = std::numeric_limits<std::int32_t>::max();
   data().coin = max - 10;
-  EXPECT_EQ(data().get_coin(100), max);
+  EXPECT_EQ(data().add_coin(100), max);
 }
 
 TEST_F(PlayerDataEconomyTest, SpendingTheWholeBalanceLeavesZero) {

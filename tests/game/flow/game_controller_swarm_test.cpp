@@ -47,7 +47,7 @@ TEST_F(GameControllerSwarmTest, InitMapLaysTheSwarmOutOnTheNewMap) {
   papa_->increase_arrow(20);
   root().set_position({40.0f, 0.0f, 40.0f});
   holder_->player_data.arrow_increase = 4;
-  game_->init_map(false);
+  game_->init_map();
   EXPECT_EQ(papa_->Arrow_Number(), 4);
   EXPECT_EQ(visible(), 4);
   EXPECT_EQ(root().position(), k_track[0]);

@@ -40,14 +40,14 @@ TEST_F(GameControllerTest, GameSceneAsksForTheBannerThenLoadsTheCurrentMap) {
 
 TEST_F(GameControllerTest, InitMapLoadsTheRecordsLevelAndResetsTheRunsReward) {
   enter_game();
-  controller().get_enemy_residual_value(5);
-  controller().get_enemy_residual_value(7);
+  controller().add_enemy_residual_value(5);
+  controller().add_enemy_residual_value(7);
   controller().update_magnification(2.4f);
   EXPECT_EQ(controller().Residual(), 12);
   EXPECT_FLOAT_EQ(controller().Magnification(), 2.4f);
 
   record().realy_level = 6;
-  controller().init_map(false);
+  controller().init_map();
   EXPECT_EQ(controller().Residual(), 0);
   EXPECT_EQ(controller().Magnification(), 0.0f);
   EXPECT_EQ(current_map(), "map_6");
@@ -58,9 +58,9 @@ TEST_F(GameControllerTest, InitMapLoadsTheRecordsLevelAndResetsTheRunsReward) {
 
 TEST_F(GameControllerTest, InitMapTwiceInOneFrameLeavesOneMap) {
   enter_game();
-  controller().init_map(false);
+  controller().init_map();
   record().realy_level = 1;
-  controller().init_map(false);
+  controller().init_map();
   EXPECT_EQ(map_names().size(), 3u);  // the replaced maps go at the end of the frame
   world_.step(1);
   EXPECT_EQ(map_names(), std::vector<std::string>{"map_1"});
@@ -72,7 +72,7 @@ TEST_F(GameControllerTest, MissingTemplateKeepsTheCurrentMapAndSendsNoEvent) {
   controller().update_magnification(3.0f);
   const std::size_t events = custom_events().size();
   record().realy_level = 999;
-  controller().init_map(false);
+  controller().init_map();
   world_.step(1);
   EXPECT_EQ(map_names(), std::vector<std::string>{"map_0"});
   EXPECT_EQ(current_map(), "map_0");
@@ -115,7 +115,7 @@ TEST_F(GameControllerTest, ReloadMapAcceptsMapNumbersUpToTheLevelLimit) {
     Holder::instance(world_)->all_ = c.all_;
     record().realy_level = c.realy_level;
     controller().update_magnification(1.6f);
-    controller().get_enemy_residual_value(4);
+    controller().add_enemy_residual_value(4);
     const std::int32_t residual = controller().Residual();
     const std::size_t events = custom_events().size();
 

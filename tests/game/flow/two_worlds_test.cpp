@@ -44,7 +44,7 @@ TEST_F(TwoWorldsTest, EachWorldReachesOnlyItsOwnObjects) {
   ASSERT_EQ(a_.host.calls().size(), 1u);
 
   const std::int32_t coins_b = holder_b->player_data.coin;
-  holder_a->player_data.get_coin(100);
+  holder_a->player_data.add_coin(100);
   EXPECT_EQ(holder_b->player_data.coin, coins_b);
 
   b_->enter_game();

@@ -50,7 +50,7 @@ TEST_F(MapHelperTest, CleanArrowSweepsEveryEnemyAlsoTheKilledOnesThatLeftTheMap)
   const int free_before = free_arrows();
 
   map.destroy_self();
-  map.clean_arrow();
+  map.sweep_enemies();
   world_.step(1);
   EXPECT_EQ(enemies(), 0u);
   EXPECT_EQ(free_arrows(), free_before + stuck) << "the stuck arrows are back in the pool";
@@ -59,13 +59,13 @@ TEST_F(MapHelperTest, CleanArrowSweepsEveryEnemyAlsoTheKilledOnesThatLeftTheMap)
 
 TEST_F(MapHelperTest, CleanArrowWithoutEnemiesDoesNothingAndSkipsTaggedNonEnemies) {
   MapHelper& map = make_map();
-  map.clean_arrow();
+  map.sweep_enemies();
   world_.step(1);
-  map.clean_arrow();  // nothing left to sweep
+  map.sweep_enemies();  // nothing left to sweep
   engine::GameObject& impostor = world_.create_object("Scarecrow");
   impostor.set_tag("Enemy");
   errors_.clear();
-  map.clean_arrow();
+  map.sweep_enemies();
   world_.step(1);
   EXPECT_EQ(world_.find("Scarecrow"), &impostor);
   ASSERT_EQ(errors_.size(), 1u);

@@ -20,7 +20,7 @@ TEST_F(MissionFailedHelperTest, ReportsTheLossOnceInAndRestartReloadsTheSameMap)
   enter_game();
   record().default_model_level = 8;
   record().realy_level = 3;
-  controller().init_map(false);
+  controller().init_map();
   seconds(0.2);
   analytics_.clear();
 

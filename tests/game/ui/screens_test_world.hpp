@@ -72,7 +72,7 @@ class ScreensTest : public GameTestWorld {
   // Ends a run as won with this podium multiplier and residual sum, and opens the success screen.
   void win(float magnification, std::int32_t residual) {
     controller().update_magnification(magnification);
-    controller().get_enemy_residual_value(residual);
+    controller().add_enemy_residual_value(residual);
     controller().end_run(true);
   }
   // The success screen is in and its reward buttons have popped.
