@@ -1,0 +1,28 @@
+# Which layer may include which. Every #include line under ROOT that breaks a rule below is
+# listed and fails the run.
+# cmake -DROOT=<source tree> -P check_layering.cmake
+set(sdl_or_gl "(SDL2?/|SDL[_A-Za-z]*\\.h|GL/|GLES[0-9]*/|EGL/|KHR/|epoxy/)")
+
+set(offenders "")
+function(forbid dir pattern why)
+  file(GLOB_RECURSE files ${ROOT}/${dir}/*.hpp ${ROOT}/${dir}/*.cpp ${ROOT}/${dir}/*.h)
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]${pattern}")
+    file(RELATIVE_PATH name ${ROOT} ${file})
+    foreach(line ${lines})
+      string(APPEND offenders "\n  ${name}: ${line}   (${why})")
+    endforeach()
+  endforeach()
+  set(offenders "${offenders}" PARENT_SCOPE)
+endfunction()
+
+forbid(engine "(game|app|render|platform)/" "the engine knows nothing above it")
+forbid(engine "${sdl_or_gl}" "the engine is free of SDL and OpenGL")
+forbid(game "(app|render|platform)/" "the game rules know nothing of the app or the renderer")
+forbid(game "${sdl_or_gl}" "the game rules are free of SDL and OpenGL")
+forbid(render "(game|app)/" "the renderer draws what the engine hands it")
+forbid(platform "(game|app)/" "the window layer knows nothing of the game")
+
+if(offenders)
+  message(FATAL_ERROR "includes across the layers:${offenders}")
+endif()
