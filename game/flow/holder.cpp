@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -35,6 +36,11 @@ void Holder::awake() {
 std::shared_ptr<const engine::AudioClip> Holder::get_audio_clip(const std::string& clip_name) const {
   const auto it = m_clip.find(clip_name);
   return it == m_clip.end() ? nullptr : it->second;
+}
+
+void Holder::play_sound(engine::AudioSource* player, const std::string& clip_name) const {
+  if (!player_data.sound_state || !player) return;
+  if (auto clip = get_audio_clip(clip_name)) player->play_one_shot(clip);
 }
 
 void Holder::call_vibrate(std::int32_t time) {

@@ -12,6 +12,10 @@
 #include "game/data/player_data.hpp"
 #include "game/data/skin_data.hpp"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace ZandrelSkyvane {
 
 // The game state one world shares across its scenes; its object survives scene loads.
@@ -40,6 +44,8 @@ class Holder : public engine::Component {
 
   // Null when the name is not in the table.
   std::shared_ptr<const engine::AudioClip> get_audio_clip(const std::string& clip_name) const;
+  // The clip of that name on `player`, only while the player's sound switch is on.
+  void play_sound(engine::AudioSource* player, const std::string& clip_name) const;
   void call_vibrate(std::int32_t time);
 };
 

@@ -21,10 +21,7 @@ void LoginController::on_click_start() {
 }
 
 void LoginController::play_sound(const std::string& name) {
-  Holder* holder = Holder::instance(world());
-  if (!holder || !holder->player_data.sound_state) return;
-  auto clip = holder->get_audio_clip(name);
-  if (clip && audio_player) audio_player->play_one_shot(clip);
+  if (const Holder* holder = Holder::instance(world())) holder->play_sound(audio_player.get(), name);
 }
 
 }  // namespace ZandrelSkyvane

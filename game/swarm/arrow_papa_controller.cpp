@@ -212,10 +212,7 @@ void ArrowPapaController::trigger_destination() {
 void ArrowPapaController::trigger_podium_reward() {}
 
 void ArrowPapaController::play_sound(const std::string& name) {
-  const Holder* holder = Holder::instance(world());
-  if (!holder || !holder->player_data.sound_state) return;
-  auto clip = holder->get_audio_clip(name);
-  if (clip && audio_player) audio_player->play_one_shot(clip);
+  if (const Holder* holder = Holder::instance(world())) holder->play_sound(audio_player.get(), name);
 }
 
 void ArrowPapaController::active_arrow(const std::vector<engine::Vec3>& list) {

@@ -50,10 +50,7 @@ void GameUIController::start() {
 }
 
 void GameUIController::play_sound(const std::string& name) {
-  Holder* holder = Holder::instance(world());
-  if (!holder || !holder->player_data.sound_state) return;
-  auto clip = holder->get_audio_clip(name);
-  if (clip && audio_player) audio_player->play_one_shot(clip);
+  if (const Holder* holder = Holder::instance(world())) holder->play_sound(audio_player.get(), name);
 }
 
 void GameUIController::update_coin(bool show_coin, int count) {
