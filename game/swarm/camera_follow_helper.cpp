@@ -23,7 +23,6 @@ void CameraFollowHelper::set_default_offset() {
   transform().set_parent(target.get());
   transform().set_position(default_offset);
   transform().set_local_euler_angles({default_angle, 0.0f, 0.0f});
-  is_active = false;
 }
 
 void CameraFollowHelper::set_check_offset() {

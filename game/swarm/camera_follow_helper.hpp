@@ -32,10 +32,6 @@ class CameraFollowHelper : public engine::Component {
   engine::Vec3 check_offset{0.0f, 22.9f, -17.3f};
   float default_angle = 16.0f;
   float check_angle = 21.373f;
-
- private:
-  float angle = 0.0f;
-  bool is_active = false;
 };
 
 }  // namespace ZandrelSkyvane

@@ -24,10 +24,6 @@ class Podium : public engine::Component {
   engine::Ref<engine::Transform> enemy_papa;
   std::vector<engine::Ref<engine::ParticleSystem>> fireworks_effects;
 
- private:
-  [[maybe_unused]] bool is_active = false;
-
- public:
   engine::Ref<engine::Transform> text_papa;
 
  private:
