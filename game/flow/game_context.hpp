@@ -1,9 +1,10 @@
 #pragma once
 // The well-known objects of one world's game, reached by the names the game code uses
 // (Holder::instance(world), GameUIController::instance(world), ...). Each object enters itself
-// when it is created; the host bridges are made on first use. The context is a service of the
-// world, so two worlds in one process (a test beside another, a bot beside a window) never see
-// each other's objects, and a handle reads empty once its object is gone.
+// as it wakes (the coin animation as it starts); the host bridges are made on first use. The
+// context is a service of the world, so two worlds in one process (a test beside another, a bot
+// beside a window) never see each other's objects, and a handle reads empty once its object is
+// gone.
 #include "engine/core/object.hpp"
 
 namespace engine {
