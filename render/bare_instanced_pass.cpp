@@ -27,40 +27,14 @@ engine::Result<BareInstancedPass> BareInstancedPass::create(GlApi api) {
   pass.program_ = std::move(program.value());
   pass.view_projection_ = pass.program_.uniform("u_view_projection");
   pass.colour_ = pass.program_.uniform("u_colour");
-  glGenVertexArrays(1, &pass.vertex_array_);
-  glBindVertexArray(pass.vertex_array_);
-  glGenBuffers(1, &pass.corners_);
-  glBindBuffer(GL_ARRAY_BUFFER, pass.corners_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof k_corners, k_corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glGenBuffers(1, &pass.instances_);
-  glBindBuffer(GL_ARRAY_BUFFER, pass.instances_);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glVertexAttribDivisor(1, 1);
-  glGenBuffers(1, &pass.indices_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pass.indices_);
+  pass.instances_ = GlBuffer::generate();
+  pass.cube_ = instanced_shape(k_corners, 3, pass.instances_.id(), sizeof(Vec4), {{1, 4}});
+  pass.indices_ = GlBuffer::generate();
+  glBindVertexArray(pass.cube_.vertex_array.id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pass.indices_.id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof k_indices, k_indices, GL_STATIC_DRAW);
   glBindVertexArray(0);
   return pass;
-}
-
-BareInstancedPass::BareInstancedPass(BareInstancedPass&& other) noexcept
-    : program_(std::move(other.program_)),
-      view_projection_(other.view_projection_),
-      colour_(other.colour_),
-      vertex_array_(std::exchange(other.vertex_array_, 0)),
-      corners_(std::exchange(other.corners_, 0)),
-      indices_(std::exchange(other.indices_, 0)),
-      instances_(std::exchange(other.instances_, 0)) {}
-
-BareInstancedPass::~BareInstancedPass() {
-  if (vertex_array_ == 0) return;
-  glDeleteVertexArrays(1, &vertex_array_);
-  glDeleteBuffers(1, &corners_);
-  glDeleteBuffers(1, &indices_);
-  glDeleteBuffers(1, &instances_);
 }
 
 void BareInstancedPass::draw(const engine::Viewport& target, Vec4 clear, const Mat4& view_projection,
@@ -79,8 +53,8 @@ void BareInstancedPass::draw(const engine::Viewport& target, Vec4 clear, const M
   program_.use();
   glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(view_projection));
   glUniform4fv(colour_, 1, glm::value_ptr(colour));
-  glBindVertexArray(vertex_array_);
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBindVertexArray(cube_.vertex_array.id());
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cubes.size_bytes()), cubes.data(), GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, k_index_count, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(cubes.size()));
   glBindVertexArray(0);

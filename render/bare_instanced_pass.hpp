@@ -8,15 +8,13 @@
 #include "render/gl_api.hpp"
 #include "render/math.hpp"
 #include "render/shader_program.hpp"
+#include "render/vertex_layout.hpp"
 
 namespace render {
 
 class BareInstancedPass {
  public:
   static engine::Result<BareInstancedPass> create(GlApi api);
-  BareInstancedPass(BareInstancedPass&& other) noexcept;
-  BareInstancedPass& operator=(BareInstancedPass&&) = delete;
-  ~BareInstancedPass();
 
   // Clears `target` of the bound framebuffer to `clear`, uploads the cubes and draws them with
   // depth test. `view_projection` maps to OpenGL's clip space; each cube is a centre (xyz)
@@ -28,10 +26,9 @@ class BareInstancedPass {
   BareInstancedPass() = default;
   ShaderProgram program_;
   int view_projection_ = -1, colour_ = -1;
-  unsigned vertex_array_ = 0;
-  unsigned corners_ = 0;
-  unsigned indices_ = 0;
-  unsigned instances_ = 0;
+  GlBuffer instances_;
+  InstancedShape cube_;
+  GlBuffer indices_;
 };
 
 }  // namespace render

@@ -4,25 +4,22 @@
 #include <cstdint>
 
 #include "engine/view/mesh_data.hpp"
+#include "render/gl_object.hpp"
 
 namespace render {
 
 class GpuMesh {
  public:
   static GpuMesh upload(const engine::MeshData& mesh);
-  GpuMesh(GpuMesh&& other) noexcept;
-  GpuMesh& operator=(GpuMesh&& other) noexcept;
-  ~GpuMesh();
 
-  unsigned vertex_array() const { return vertex_array_; }
+  unsigned vertex_array() const { return vertex_array_.id(); }
   int index_count() const { return index_count_; }
 
  private:
   GpuMesh() = default;
-  void release();
-  unsigned vertex_array_ = 0;
-  unsigned vertices_ = 0;
-  unsigned indices_ = 0;
+  GlBuffer vertices_;
+  GlBuffer indices_;
+  GlVertexArray vertex_array_;
   int index_count_ = 0;
 };
 

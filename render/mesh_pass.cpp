@@ -36,19 +36,12 @@ engine::Result<MeshPass> MeshPass::create(GlApi api) {
     v.fog_colour = v.program.uniform("u_fog_colour");
     v.fog = v.program.uniform("u_fog");
   }
-  glGenBuffers(1, &pass.instances_);
+  pass.instances_ = GlBuffer::generate();
   return pass;
 }
 
-MeshPass::MeshPass(MeshPass&& other) noexcept
-    : variants_(std::move(other.variants_)), instances_(std::exchange(other.instances_, 0)) {}
-
-MeshPass::~MeshPass() {
-  if (instances_ != 0) glDeleteBuffers(1, &instances_);
-}
-
 void MeshPass::upload_instances(std::span<const Instance> instances) {
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
   // A fresh store each time lets the driver keep drawing from the last one.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
 }
@@ -81,7 +74,7 @@ void MeshPass::draw(const MeshBatch& batch, const CameraUniforms& camera, const 
   }
 
   glBindVertexArray(mesh.vertex_array());
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
   constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
   const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(Instance);
   for (unsigned column = 0; column < 4; ++column) {

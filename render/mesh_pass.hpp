@@ -8,6 +8,7 @@
 #include "render/camera_uniforms.hpp"
 #include "render/draw_list.hpp"
 #include "render/gl_api.hpp"
+#include "render/gl_object.hpp"
 #include "render/gpu_assets.hpp"
 #include "render/shader_program.hpp"
 
@@ -16,9 +17,6 @@ namespace render {
 class MeshPass {
  public:
   static engine::Result<MeshPass> create(GlApi api);
-  MeshPass(MeshPass&& other) noexcept;
-  MeshPass& operator=(MeshPass&&) = delete;
-  ~MeshPass();
 
   // Once per camera, before its batches.
   void upload_instances(std::span<const Instance> instances);
@@ -33,7 +31,7 @@ class MeshPass {
   static constexpr int k_shadings = 3;
   MeshPass() = default;
   std::array<Variant, k_shadings * 2> variants_;
-  unsigned instances_ = 0;
+  GlBuffer instances_;
 };
 
 }  // namespace render

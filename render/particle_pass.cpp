@@ -27,45 +27,11 @@ engine::Result<ParticlePass> ParticlePass::create(GlApi api) {
   pass.texture_ = p.uniform("u_texture");
   pass.fog_colour_ = p.uniform("u_fog_colour");
   pass.fog_ = p.uniform("u_fog");
-
-  glGenVertexArrays(1, &pass.vertex_array_);
-  glBindVertexArray(pass.vertex_array_);
-  glGenBuffers(1, &pass.corners_);
-  glBindBuffer(GL_ARRAY_BUFFER, pass.corners_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof k_corners, k_corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glGenBuffers(1, &pass.instances_);
-  glBindBuffer(GL_ARRAY_BUFFER, pass.instances_);
-  constexpr auto stride = static_cast<GLsizei>(sizeof(engine::ParticleQuad));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(engine::ParticleQuad, position)));
-  glVertexAttribDivisor(1, 1);
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(engine::ParticleQuad, color)));
-  glVertexAttribDivisor(2, 1);
-  glBindVertexArray(0);
+  pass.instances_ = GlBuffer::generate();
+  pass.quad_ = instanced_shape(k_corners, 2, pass.instances_.id(), sizeof(engine::ParticleQuad),
+                               {{1, 4, offsetof(engine::ParticleQuad, position)},
+                                {2, 4, offsetof(engine::ParticleQuad, color)}});
   return pass;
-}
-
-ParticlePass::ParticlePass(ParticlePass&& other) noexcept
-    : program_(std::move(other.program_)),
-      view_projection_(other.view_projection_),
-      camera_position_(other.camera_position_),
-      camera_right_(other.camera_right_),
-      camera_up_(other.camera_up_),
-      texture_(other.texture_),
-      fog_colour_(other.fog_colour_),
-      fog_(other.fog_),
-      vertex_array_(std::exchange(other.vertex_array_, 0)),
-      corners_(std::exchange(other.corners_, 0)),
-      instances_(std::exchange(other.instances_, 0)) {}
-
-ParticlePass::~ParticlePass() {
-  if (vertex_array_ == 0) return;
-  glDeleteVertexArrays(1, &vertex_array_);
-  glDeleteBuffers(1, &corners_);
-  glDeleteBuffers(1, &instances_);
 }
 
 void ParticlePass::draw(const engine::ParticleBatch& batch, const CameraUniforms& camera,
@@ -86,8 +52,8 @@ void ParticlePass::draw(const engine::ParticleBatch& batch, const CameraUniforms
   } else {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
-  glBindVertexArray(vertex_array_);
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBindVertexArray(quad_.vertex_array.id());
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.quads.size_bytes()), batch.quads.data(), GL_STREAM_DRAW);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.quads.size()));
 }

@@ -6,15 +6,13 @@
 #include "render/gl_api.hpp"
 #include "render/gpu_assets.hpp"
 #include "render/shader_program.hpp"
+#include "render/vertex_layout.hpp"
 
 namespace render {
 
 class ParticlePass {
  public:
   static engine::Result<ParticlePass> create(GlApi api);
-  ParticlePass(ParticlePass&& other) noexcept;
-  ParticlePass& operator=(ParticlePass&&) = delete;
-  ~ParticlePass();
 
   // Leaves blending to additive or alpha as the batch asks.
   void draw(const engine::ParticleBatch& batch, const CameraUniforms& camera, const engine::ViewAssets& assets,
@@ -25,9 +23,8 @@ class ParticlePass {
   ShaderProgram program_;
   int view_projection_ = -1, camera_position_ = -1, camera_right_ = -1, camera_up_ = -1, texture_ = -1,
       fog_colour_ = -1, fog_ = -1;
-  unsigned vertex_array_ = 0;
-  unsigned corners_ = 0;
-  unsigned instances_ = 0;
+  GlBuffer instances_;
+  InstancedShape quad_;
 };
 
 }  // namespace render

@@ -16,19 +16,8 @@ engine::Result<SkyPass> SkyPass::create(GlApi api) {
   pass.inverse_view_projection_ = pass.program_.uniform("u_inverse_view_projection");
   pass.top_ = pass.program_.uniform("u_top");
   pass.horizon_ = pass.program_.uniform("u_horizon");
-  glGenVertexArrays(1, &pass.vertex_array_);
+  pass.vertex_array_ = GlVertexArray::generate();
   return pass;
-}
-
-SkyPass::SkyPass(SkyPass&& other) noexcept
-    : program_(std::move(other.program_)),
-      inverse_view_projection_(other.inverse_view_projection_),
-      top_(other.top_),
-      horizon_(other.horizon_),
-      vertex_array_(std::exchange(other.vertex_array_, 0)) {}
-
-SkyPass::~SkyPass() {
-  if (vertex_array_ != 0) glDeleteVertexArrays(1, &vertex_array_);
 }
 
 void SkyPass::draw(const CameraUniforms& camera, const engine::Sky& sky) {
@@ -36,7 +25,7 @@ void SkyPass::draw(const CameraUniforms& camera, const engine::Sky& sky) {
   glUniformMatrix4fv(inverse_view_projection_, 1, GL_FALSE, glm::value_ptr(camera.sky_inverse));
   glUniform3fv(top_, 1, glm::value_ptr(sky.top));
   glUniform3fv(horizon_, 1, glm::value_ptr(sky.horizon));
-  glBindVertexArray(vertex_array_);
+  glBindVertexArray(vertex_array_.id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

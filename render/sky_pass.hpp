@@ -4,6 +4,7 @@
 #include "engine/core/result.hpp"
 #include "render/camera_uniforms.hpp"
 #include "render/gl_api.hpp"
+#include "render/gl_object.hpp"
 #include "render/shader_program.hpp"
 
 namespace render {
@@ -11,9 +12,6 @@ namespace render {
 class SkyPass {
  public:
   static engine::Result<SkyPass> create(GlApi api);
-  SkyPass(SkyPass&& other) noexcept;
-  SkyPass& operator=(SkyPass&&) = delete;
-  ~SkyPass();
 
   void draw(const CameraUniforms& camera, const engine::Sky& sky);
 
@@ -21,7 +19,7 @@ class SkyPass {
   SkyPass() = default;
   ShaderProgram program_;
   int inverse_view_projection_ = -1, top_ = -1, horizon_ = -1;
-  unsigned vertex_array_ = 0;  // core profiles draw nothing without one
+  GlVertexArray vertex_array_;  // core profiles draw nothing without one
 };
 
 }  // namespace render

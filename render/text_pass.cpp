@@ -8,6 +8,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "render/vertex_layout.hpp"
+
 namespace render {
 
 engine::Result<TextPass> TextPass::create(GlApi api, SdfFont font) {
@@ -24,40 +26,17 @@ engine::Result<TextPass> TextPass::create(GlApi api, SdfFont font) {
   pass.atlas_ = GpuTexture::upload(pass.font_.atlas_width(), pass.font_.atlas_height(), GpuTexture::Format::r8,
                                    pass.font_.atlas(), false);
 
-  glGenVertexArrays(1, &pass.vertex_array_);
-  glBindVertexArray(pass.vertex_array_);
-  glGenBuffers(1, &pass.buffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, pass.buffer_);
-  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-  };
-  attribute(0, 3, offsetof(Vertex, position));
-  attribute(1, 2, offsetof(Vertex, uv));
-  attribute(2, 4, offsetof(Vertex, colour));
-  attribute(3, 4, offsetof(Vertex, outline_colour));
-  attribute(4, 1, offsetof(Vertex, outline));
+  pass.buffer_ = GlBuffer::generate();
+  pass.vertex_array_ = GlVertexArray::generate();
+  glBindVertexArray(pass.vertex_array_.id());
+  float_attributes(pass.buffer_.id(), sizeof(Vertex),
+                   {{0, 3, offsetof(Vertex, position)},
+                    {1, 2, offsetof(Vertex, uv)},
+                    {2, 4, offsetof(Vertex, colour)},
+                    {3, 4, offsetof(Vertex, outline_colour)},
+                    {4, 1, offsetof(Vertex, outline)}});
   glBindVertexArray(0);
   return pass;
-}
-
-TextPass::TextPass(TextPass&& other) noexcept
-    : font_(std::move(other.font_)),
-      program_(std::move(other.program_)),
-      atlas_(std::move(other.atlas_)),
-      view_projection_(other.view_projection_),
-      camera_position_(other.camera_position_),
-      atlas_uniform_(other.atlas_uniform_),
-      fog_colour_(other.fog_colour_),
-      fog_(other.fog_),
-      vertex_array_(std::exchange(other.vertex_array_, 0)),
-      buffer_(std::exchange(other.buffer_, 0)) {}
-
-TextPass::~TextPass() {
-  if (vertex_array_ == 0) return;
-  glDeleteVertexArrays(1, &vertex_array_);
-  glDeleteBuffers(1, &buffer_);
 }
 
 TextPass::Style TextPass::style(Vec4 colour, Vec4 outline_colour, float outline_fraction) const {
@@ -112,8 +91,8 @@ void TextPass::draw(const CameraUniforms& camera) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.id());
   glUniform1i(atlas_uniform_, 0);
-  glBindVertexArray(vertex_array_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBindVertexArray(vertex_array_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));

@@ -7,6 +7,7 @@
 #include "engine/view/render_frame.hpp"
 #include "render/camera_uniforms.hpp"
 #include "render/gl_api.hpp"
+#include "render/gl_object.hpp"
 #include "render/gpu_texture.hpp"
 #include "render/sdf_font.hpp"
 #include "render/shader_program.hpp"
@@ -17,9 +18,6 @@ namespace render {
 class TextPass {
  public:
   static engine::Result<TextPass> create(GlApi api, SdfFont font);
-  TextPass(TextPass&& other) noexcept;
-  TextPass& operator=(TextPass&&) = delete;
-  ~TextPass();
 
   void add(const engine::TextItem& text, const CameraUniforms& camera);
   void add(const engine::UiText& text);
@@ -49,8 +47,8 @@ class TextPass {
   ShaderProgram program_;
   GpuTexture atlas_;
   int view_projection_ = -1, camera_position_ = -1, atlas_uniform_ = -1, fog_colour_ = -1, fog_ = -1;
-  unsigned vertex_array_ = 0;
-  unsigned buffer_ = 0;
+  GlBuffer buffer_;
+  GlVertexArray vertex_array_;
   std::vector<GlyphQuad> quads_;
   std::vector<Vertex> vertices_;
 };

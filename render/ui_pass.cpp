@@ -9,6 +9,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "render/vertex_layout.hpp"
+
 namespace render {
 namespace {
 
@@ -38,32 +40,13 @@ engine::Result<UiPass> UiPass::create(GlApi api) {
   pass.program_ = std::move(program.value());
   pass.target_size_ = pass.program_.uniform("u_target_size");
   pass.texture_ = pass.program_.uniform("u_texture");
-  glGenVertexArrays(1, &pass.vertex_array_);
-  glBindVertexArray(pass.vertex_array_);
-  glGenBuffers(1, &pass.buffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, pass.buffer_);
-  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+  pass.buffer_ = GlBuffer::generate();
+  pass.vertex_array_ = GlVertexArray::generate();
+  glBindVertexArray(pass.vertex_array_.id());
+  float_attributes(pass.buffer_.id(), sizeof(Vertex),
+                   {{0, 2, offsetof(Vertex, position)}, {1, 2, offsetof(Vertex, uv)}, {2, 4, offsetof(Vertex, colour)}});
   glBindVertexArray(0);
   return pass;
-}
-
-UiPass::UiPass(UiPass&& other) noexcept
-    : program_(std::move(other.program_)),
-      target_size_(other.target_size_),
-      texture_(other.texture_),
-      vertex_array_(std::exchange(other.vertex_array_, 0)),
-      buffer_(std::exchange(other.buffer_, 0)) {}
-
-UiPass::~UiPass() {
-  if (vertex_array_ == 0) return;
-  glDeleteVertexArrays(1, &vertex_array_);
-  glDeleteBuffers(1, &buffer_);
 }
 
 void UiPass::add_quad(const engine::UiQuad& q) {
@@ -95,8 +78,8 @@ int UiPass::flush(const Run& run, const engine::Viewport& target, TextPass& text
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, run.texture);
   glUniform1i(texture_, 0);
-  glBindVertexArray(vertex_array_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBindVertexArray(vertex_array_.id());
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));

@@ -6,6 +6,7 @@
 #include "engine/core/result.hpp"
 #include "engine/view/render_frame.hpp"
 #include "render/gl_api.hpp"
+#include "render/gl_object.hpp"
 #include "render/gpu_assets.hpp"
 #include "render/shader_program.hpp"
 #include "render/text_pass.hpp"
@@ -15,9 +16,6 @@ namespace render {
 class UiPass {
  public:
   static engine::Result<UiPass> create(GlApi api);
-  UiPass(UiPass&& other) noexcept;
-  UiPass& operator=(UiPass&&) = delete;
-  ~UiPass();
 
   // Returns the number of draw calls.
   int draw(const engine::RenderFrame& frame, const engine::ViewAssets& assets, GpuAssets& gpu, TextPass& text);
@@ -40,8 +38,8 @@ class UiPass {
 
   ShaderProgram program_;
   int target_size_ = -1, texture_ = -1;
-  unsigned vertex_array_ = 0;
-  unsigned buffer_ = 0;
+  GlBuffer buffer_;
+  GlVertexArray vertex_array_;
   std::vector<Vertex> vertices_;
 };
 
