@@ -7,20 +7,23 @@ namespace {
 
 constexpr char32_t k_replacement = U'\uFFFD';
 
-// Width of the line starting at `at`, which moves to the start of the next line.
-float line_width(const SdfFont& font, std::string_view utf8, std::size_t& at) {
-  float width = 0.0f;
+// Walks the line starting at `at` (which moves to the start of the next line) from pen
+// position `x`, handing `place` each drawn glyph and the pen position at it; returns the pen
+// position past the line. Advances and kerning are multiplied by `scale` as they are added.
+template <class Place>
+float walk_line(const SdfFont& font, std::string_view utf8, std::size_t& at, float x, float scale, Place place) {
   char32_t previous = 0;
   while (at < utf8.size()) {
     const char32_t c = next_codepoint(utf8, at);
     if (c == U'\n') break;
     const Glyph* g = font.glyph(c);
     if (!g) continue;
-    if (previous) width += font.kerning(previous, c);
-    width += g->advance;
+    if (previous) x += font.kerning(previous, c) * scale;
     previous = c;
+    place(*g, x);
+    x += g->advance * scale;
   }
-  return width;
+  return x;
 }
 
 }  // namespace
@@ -64,23 +67,13 @@ void layout_text(const SdfFont& font, std::string_view utf8, float line_height, 
   std::size_t at = 0;
   for (int line = 0; at <= utf8.size(); ++line) {
     std::size_t end = at;
-    const float width = line_width(font, utf8, end) * scale;
-    Vec2 pen{box.x + (box.width - width) * fraction.x,
-             block_top + static_cast<float>(line) * line_height + font.ascent() * scale};
-    char32_t previous = 0;
-    while (at < utf8.size()) {
-      const char32_t c = next_codepoint(utf8, at);
-      if (c == U'\n') break;
-      const Glyph* g = font.glyph(c);
-      if (!g) continue;
-      if (previous) pen.x += font.kerning(previous, c) * scale;
-      previous = c;
-      if (g->size.x > 0.0f) {
-        const Vec2 min = pen + g->offset * scale;
-        out.push_back({min, min + g->size * scale, g->uv});
-      }
-      pen.x += g->advance * scale;
-    }
+    const float width = walk_line(font, utf8, end, 0.0f, 1.0f, [](const Glyph&, float) {}) * scale;
+    const float baseline = block_top + static_cast<float>(line) * line_height + font.ascent() * scale;
+    walk_line(font, utf8, at, box.x + (box.width - width) * fraction.x, scale, [&](const Glyph& g, float x) {
+      if (g.size.x <= 0.0f) return;
+      const Vec2 min = Vec2(x, baseline) + g.offset * scale;
+      out.push_back({min, min + g.size * scale, g.uv});
+    });
     if (end >= utf8.size() && at >= utf8.size()) break;
   }
 }
