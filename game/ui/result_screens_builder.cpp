@@ -27,8 +27,6 @@ constexpr Look k_panel{"panel", {1.0f, 1.0f, 1.0f, 0.97f}};
 constexpr Vec4 k_white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Vec4 k_gold{1.0f, 0.84f, 0.2f, 1.0f};
-constexpr Look k_success_ribbon{"ribbon", {1.0f, 0.6f, 0.1f, 1.0f}};
-constexpr Look k_failed_ribbon{"ribbon", {0.9f, 0.3f, 0.27f, 1.0f}};
 constexpr Look k_coin{ui_pictures::k_coin};
 constexpr Look k_glow{"glow", {1.0f, 0.9f, 0.4f, 0.22f}};
 constexpr Look k_plain{ui_pictures::k_button, {0.3f, 0.5f, 0.85f, 1.0f}};
@@ -37,8 +35,14 @@ constexpr Look k_badge{ui_pictures::k_pill, {1.0f, 1.0f, 1.0f, 0.95f}};
 constexpr Vec4 k_badge_text_colour{0.2f, 0.75f, 0.35f, 1.0f};
 constexpr Look k_restart{ui_pictures::k_button, {1.0f, 0.62f, 0.1f, 1.0f}};
 
-constexpr Vec2 k_success_panel_size{900.0f, 1240.0f};
-constexpr Vec2 k_success_title_position{0.0f, 500.0f};
+// What tells the two screens' frames apart: the card's size, where its title sits, the ribbon.
+struct FrameLook {
+  Vec2 card_size;
+  Vec2 title_position;
+  Look ribbon;
+};
+
+constexpr FrameLook k_success_frame{{900.0f, 1240.0f}, {0.0f, 500.0f}, {"ribbon", {1.0f, 0.6f, 0.1f, 1.0f}}};
 constexpr Vec2 k_title_size{860.0f, 140.0f};
 // Wider than the card, so the ribbon's tails hang over its edges; its band sits above the
 // picture's middle, so it is moved down to centre the band on the title.
@@ -68,8 +72,7 @@ constexpr Vec2 k_double_get_position{70.0f, -45.0f};
 constexpr Vec2 k_double_get_size{460.0f, 100.0f};
 constexpr int k_double_get_font = 76;
 
-constexpr Vec2 k_failed_panel_size{900.0f, 820.0f};
-constexpr Vec2 k_failed_title_position{0.0f, 270.0f};
+constexpr FrameLook k_failed_frame{{900.0f, 820.0f}, {0.0f, 270.0f}, {"ribbon", {0.9f, 0.3f, 0.27f, 1.0f}}};
 constexpr Vec2 k_hint_position{0.0f, 110.0f};
 constexpr Vec2 k_hint_size{820.0f, 90.0f};
 constexpr int k_hint_font = 48;
@@ -83,39 +86,38 @@ engine::Animator& animator(engine::GameObject& object, const UiConfig& config, s
   return a;
 }
 
-engine::GameObject& layer(engine::World& world, const char* name, engine::Transform& parent) {
-  engine::GameObject& object = child(world, name, parent);
-  stretch(object);
-  object.add_component<engine::CanvasGroup>();
-  engine::GameObject& dim = child(world, "dim", object.transform());
-  stretch(dim);
-  paint(dim, k_dim, true);
-  return object;
-}
-
-engine::GameObject& panel(engine::World& world, engine::GameObject& layer_object, Vec2 size) {
-  return painted_child(world, "panel", layer_object.transform(), k_center, Vec2{0.0f}, size, k_panel, true);
-}
-
 engine::Text& text(engine::World& world, const char* name, engine::Transform& parent, Vec2 position, Vec2 size,
                    const std::string& value, int font, Vec4 colour) {
   return text_child(world, name, parent, k_center, position, size, value, font, colour);
 }
 
-void title(engine::World& world, engine::GameObject& card, Vec2 position, const std::string& value,
-           const Look& ribbon) {
-  painted_child(world, "ribbon", card.transform(), k_center, position + k_ribbon_offset, k_ribbon_size, ribbon);
-  text(world, "title", card.transform(), position, k_title_size, value, k_title_font, k_white);
+struct Frame {
+  engine::GameObject& layer;
+  engine::GameObject& card;
+};
+
+// Both screens: a layer that dims the game, a card on it, and the title on its ribbon.
+Frame frame(engine::World& world, const char* name, engine::Transform& screens, const FrameLook& look,
+            const std::string& title) {
+  engine::GameObject& layer = child(world, name, screens);
+  stretch(layer);
+  layer.add_component<engine::CanvasGroup>();
+  engine::GameObject& dim = child(world, "dim", layer.transform());
+  stretch(dim);
+  paint(dim, k_dim, true);
+  engine::GameObject& card =
+      painted_child(world, "panel", layer.transform(), k_center, Vec2{0.0f}, look.card_size, k_panel, true);
+  painted_child(world, "ribbon", card.transform(), k_center, look.title_position + k_ribbon_offset, k_ribbon_size,
+                look.ribbon);
+  text(world, "title", card.transform(), look.title_position, k_title_size, title, k_title_font, k_white);
+  return {layer, card};
 }
 
 void build_success(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
-  engine::GameObject& root = layer(world, "success_layer", screens);
+  auto [root, card] = frame(world, "success_layer", screens, k_success_frame, config.texts.success_title);
   hud.success_layer = animator(root, config, {"SuccessLayerInClip", "SuccessLayerOutClip"});
   auto& helper = root.add_component<MissioinSuccessHelper>();
   const engine::Ref<MissioinSuccessHelper> target(helper);
-
-  engine::GameObject& card = panel(world, root, k_success_panel_size);
-  title(world, card, k_success_title_position, config.texts.success_title, k_success_ribbon);
 
   // Hidden until the in clip pops it, so nothing on it can be tapped before the screen is in.
   engine::GameObject& item = child(world, "item", card.transform());
@@ -155,13 +157,11 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
 }
 
 void build_failed(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
-  engine::GameObject& root = layer(world, "failed_layer", screens);
+  auto [root, card] = frame(world, "failed_layer", screens, k_failed_frame, config.texts.failed_title);
   hud.failed_layer = animator(root, config, {"FailedLayerInClip", "FailedLayerOutClip"});
   auto& helper = root.add_component<MissionFailedHelper>();
   const engine::Ref<MissionFailedHelper> target(helper);
 
-  engine::GameObject& card = panel(world, root, k_failed_panel_size);
-  title(world, card, k_failed_title_position, config.texts.failed_title, k_failed_ribbon);
   text(world, "hint", card.transform(), k_hint_position, k_hint_size, config.texts.failed_hint, k_hint_font,
        k_soft_white);
   engine::GameObject& restart =
