@@ -60,29 +60,24 @@ void fletching(MeshBuilder& b, const std::vector<Vec4>& colours, int count = 3, 
 }
 
 // The classic arrow: two-tone shaft, a pointed head, three feathers.
-void classic(MeshBuilder& b, Vec4 shaft_back, Vec4 shaft_front, Vec4 head, const std::vector<Vec4>& feathers) {
+engine::ModelData classic(const char* name, Vec4 shaft_back, Vec4 shaft_front, Vec4 head,
+                          const std::vector<Vec4>& feathers) {
+  MeshBuilder b;
   rod(b, k_tail, 0.0f, 0.025f, shaft_back);
   rod(b, 0.0f, 0.3f, 0.025f, shaft_front);
   b.lathe({0.0f, 0.0f, 0.28f}, k_along, {{0.0f, 0.035f, head}, {0.03f, 0.075f, head}, {0.22f, 0.0f, head}}, k_sides);
   fletching(b, feathers);
+  return finish(b, name);
 }
 
-engine::ModelData red() {
-  MeshBuilder b;
-  classic(b, p::red, p::red, p::dark_red, {p::red, p::white, p::red});
-  return finish(b, "arrow_red");
-}
+engine::ModelData red() { return classic("arrow_red", p::red, p::red, p::dark_red, {p::red, p::white, p::red}); }
 
 engine::ModelData green() {
-  MeshBuilder b;
-  classic(b, p::green, p::green, p::dark_green, {p::light_green, p::green, p::light_green});
-  return finish(b, "arrow_green");
+  return classic("arrow_green", p::green, p::green, p::dark_green, {p::light_green, p::green, p::light_green});
 }
 
 engine::ModelData orange_blue() {
-  MeshBuilder b;
-  classic(b, p::orange, p::blue, p::blue, {p::orange, p::blue, p::orange});
-  return finish(b, "arrow_orange_blue");
+  return classic("arrow_orange_blue", p::orange, p::blue, p::blue, {p::orange, p::blue, p::orange});
 }
 
 // Sleek and dark with a flat broad head.
