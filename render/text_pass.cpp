@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
-
-#include "render/vertex_layout.hpp"
 
 namespace render {
 
@@ -26,16 +25,11 @@ engine::Result<TextPass> TextPass::create(GlApi api, SdfFont font) {
   pass.atlas_ = GpuTexture::upload(pass.font_.atlas_width(), pass.font_.atlas_height(), GpuTexture::Format::r8,
                                    pass.font_.atlas(), false);
 
-  pass.buffer_ = GlBuffer::generate();
-  pass.vertex_array_ = GlVertexArray::generate();
-  glBindVertexArray(pass.vertex_array_.id());
-  float_attributes(pass.buffer_.id(), sizeof(Vertex),
-                   {{0, 3, offsetof(Vertex, position)},
-                    {1, 2, offsetof(Vertex, uv)},
-                    {2, 4, offsetof(Vertex, colour)},
-                    {3, 4, offsetof(Vertex, outline_colour)},
-                    {4, 1, offsetof(Vertex, outline)}});
-  glBindVertexArray(0);
+  pass.triangles_ = TriangleStream::create(sizeof(Vertex), {{0, 3, offsetof(Vertex, position)},
+                                                           {1, 2, offsetof(Vertex, uv)},
+                                                           {2, 4, offsetof(Vertex, colour)},
+                                                           {3, 4, offsetof(Vertex, outline_colour)},
+                                                           {4, 1, offsetof(Vertex, outline)}});
   return pass;
 }
 
@@ -91,11 +85,7 @@ void TextPass::draw(const CameraUniforms& camera) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.id());
   glUniform1i(atlas_uniform_, 0);
-  glBindVertexArray(vertex_array_.id());
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  triangles_.draw(std::span<const Vertex>(vertices_));
   vertices_.clear();
 }
 

@@ -7,11 +7,11 @@
 #include "engine/view/render_frame.hpp"
 #include "render/camera_uniforms.hpp"
 #include "render/gl_api.hpp"
-#include "render/gl_object.hpp"
 #include "render/gpu_texture.hpp"
 #include "render/sdf_font.hpp"
 #include "render/shader_program.hpp"
 #include "render/text_layout.hpp"
+#include "render/triangle_stream.hpp"
 
 namespace render {
 
@@ -47,8 +47,7 @@ class TextPass {
   ShaderProgram program_;
   GpuTexture atlas_;
   int view_projection_ = -1, camera_position_ = -1, atlas_uniform_ = -1, fog_colour_ = -1, fog_ = -1;
-  GlBuffer buffer_;
-  GlVertexArray vertex_array_;
+  TriangleStream triangles_;
   std::vector<GlyphQuad> quads_;
   std::vector<Vertex> vertices_;
 };

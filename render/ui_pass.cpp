@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
-
-#include "render/vertex_layout.hpp"
 
 namespace render {
 namespace {
@@ -40,12 +39,8 @@ engine::Result<UiPass> UiPass::create(GlApi api) {
   pass.program_ = std::move(program.value());
   pass.target_size_ = pass.program_.uniform("u_target_size");
   pass.texture_ = pass.program_.uniform("u_texture");
-  pass.buffer_ = GlBuffer::generate();
-  pass.vertex_array_ = GlVertexArray::generate();
-  glBindVertexArray(pass.vertex_array_.id());
-  float_attributes(pass.buffer_.id(), sizeof(Vertex),
-                   {{0, 2, offsetof(Vertex, position)}, {1, 2, offsetof(Vertex, uv)}, {2, 4, offsetof(Vertex, colour)}});
-  glBindVertexArray(0);
+  pass.triangles_ = TriangleStream::create(
+      sizeof(Vertex), {{0, 2, offsetof(Vertex, position)}, {1, 2, offsetof(Vertex, uv)}, {2, 4, offsetof(Vertex, colour)}});
   return pass;
 }
 
@@ -78,11 +73,7 @@ int UiPass::flush(const Run& run, const engine::Viewport& target, TextPass& text
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, run.texture);
   glUniform1i(texture_, 0);
-  glBindVertexArray(vertex_array_.id());
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  triangles_.draw(std::span<const Vertex>(vertices_));
   vertices_.clear();
   return 1;
 }

@@ -6,10 +6,10 @@
 #include "engine/core/result.hpp"
 #include "engine/view/render_frame.hpp"
 #include "render/gl_api.hpp"
-#include "render/gl_object.hpp"
 #include "render/gpu_assets.hpp"
 #include "render/shader_program.hpp"
 #include "render/text_pass.hpp"
+#include "render/triangle_stream.hpp"
 
 namespace render {
 
@@ -38,8 +38,7 @@ class UiPass {
 
   ShaderProgram program_;
   int target_size_ = -1, texture_ = -1;
-  GlBuffer buffer_;
-  GlVertexArray vertex_array_;
+  TriangleStream triangles_;
   std::vector<Vertex> vertices_;
 };
 
