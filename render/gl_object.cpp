@@ -13,6 +13,9 @@ unsigned gl_generate(GlObjectKind kind) {
     case GlObjectKind::buffer:
       glGenBuffers(1, &name);
       break;
+    case GlObjectKind::texture:
+      glGenTextures(1, &name);
+      break;
   }
   return name;
 }
@@ -24,6 +27,9 @@ void gl_delete(GlObjectKind kind, unsigned name) {
       break;
     case GlObjectKind::buffer:
       glDeleteBuffers(1, &name);
+      break;
+    case GlObjectKind::texture:
+      glDeleteTextures(1, &name);
       break;
   }
 }

@@ -6,7 +6,7 @@
 
 namespace render {
 
-enum class GlObjectKind : std::uint8_t { vertex_array, buffer };
+enum class GlObjectKind : std::uint8_t { vertex_array, buffer, texture };
 
 unsigned gl_generate(GlObjectKind kind);
 void gl_delete(GlObjectKind kind, unsigned name);
@@ -38,5 +38,6 @@ class GlObject {
 
 using GlVertexArray = GlObject<GlObjectKind::vertex_array>;
 using GlBuffer = GlObject<GlObjectKind::buffer>;
+using GlTexture = GlObject<GlObjectKind::texture>;
 
 }  // namespace render

@@ -2,15 +2,13 @@
 
 #include <epoxy/gl.h>
 
-#include <utility>
-
 namespace render {
 
 GpuTexture GpuTexture::upload(int width, int height, Format format, std::span<const std::uint8_t> pixels,
                               bool mipmaps) {
   GpuTexture texture;
-  glGenTextures(1, &texture.id_);
-  glBindTexture(GL_TEXTURE_2D, texture.id_);
+  texture.texture_ = GlTexture::generate();
+  glBindTexture(GL_TEXTURE_2D, texture.texture_.id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool rgba = format == Format::rgba8;
   glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED,
@@ -25,20 +23,6 @@ GpuTexture GpuTexture::upload(int width, int height, Format format, std::span<co
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   }
   return texture;
-}
-
-GpuTexture::GpuTexture(GpuTexture&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
-
-GpuTexture& GpuTexture::operator=(GpuTexture&& other) noexcept {
-  if (this != &other) {
-    if (id_ != 0) glDeleteTextures(1, &id_);
-    id_ = std::exchange(other.id_, 0);
-  }
-  return *this;
-}
-
-GpuTexture::~GpuTexture() {
-  if (id_ != 0) glDeleteTextures(1, &id_);
 }
 
 }  // namespace render

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "render/gl_object.hpp"
+
 namespace render {
 
 class GpuTexture {
@@ -11,15 +13,11 @@ class GpuTexture {
   // Rows from the top, so uv (0, 0) samples the picture's top-left corner.
   static GpuTexture upload(int width, int height, Format format, std::span<const std::uint8_t> pixels,
                            bool mipmaps);
-  GpuTexture() = default;
-  GpuTexture(GpuTexture&& other) noexcept;
-  GpuTexture& operator=(GpuTexture&& other) noexcept;
-  ~GpuTexture();
 
-  unsigned id() const { return id_; }
+  unsigned id() const { return texture_.id(); }
 
  private:
-  unsigned id_ = 0;
+  GlTexture texture_;
 };
 
 }  // namespace render

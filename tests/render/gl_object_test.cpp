@@ -28,6 +28,10 @@ template <>
 bool exists<GlVertexArray>(unsigned name) {
   return glIsVertexArray(name) == GL_TRUE;
 }
+template <>
+bool exists<GlTexture>(unsigned name) {
+  return glIsTexture(name) == GL_TRUE;
+}
 
 // A generated name only becomes an object once bound.
 void bind_once(const GlBuffer& buffer) {
@@ -37,6 +41,10 @@ void bind_once(const GlBuffer& buffer) {
 void bind_once(const GlVertexArray& vertex_array) {
   glBindVertexArray(vertex_array.id());
   glBindVertexArray(0);
+}
+void bind_once(const GlTexture& texture) {
+  glBindTexture(GL_TEXTURE_2D, texture.id());
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 template <class Object>
@@ -65,6 +73,7 @@ void expect_one_owner_deletes_once() {
 
 TEST_P(GlObjectTest, OnlyTheLastOwnerOfABufferDeletesIt) { expect_one_owner_deletes_once<GlBuffer>(); }
 TEST_P(GlObjectTest, OnlyTheLastOwnerOfAVertexArrayDeletesIt) { expect_one_owner_deletes_once<GlVertexArray>(); }
+TEST_P(GlObjectTest, OnlyTheLastOwnerOfATextureDeletesIt) { expect_one_owner_deletes_once<GlTexture>(); }
 
 INSTANTIATE_TEST_SUITE_P(Apis, GlObjectTest, ::testing::ValuesIn(k_both_apis), api_test_name);
 
