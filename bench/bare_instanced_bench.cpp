@@ -1,22 +1,22 @@
 // The floor of the renderer benchmarks: N unit cubes where the swarm's arrows would be, in one
 // instanced draw of one flat colour into a 540 x 960 offscreen target on Mesa's software
-// rasteriser. Each frame clears, uploads the cubes, draws and reads back one pixel, so the
-// time includes the work the rasteriser would otherwise defer.
+// rasteriser. Each frame clears, uploads the cubes, draws and reads back one pixel.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "bench/offscreen_target.hpp"
 #include "bench/swarm_workload.hpp"
-#include "platform/offscreen_gl.hpp"
 #include "render/bare_instanced_pass.hpp"
 #include "render/camera_uniforms.hpp"
 
 namespace {
 
-constexpr int k_width = 540;
-constexpr int k_height = 960;
+using bench::k_target_height;
+using bench::k_target_width;
+
 // Where the game's camera sits behind the swarm.
 constexpr engine::Vec3 k_camera_offset{0.0f, 3.2f, -5.45f};
 constexpr float k_camera_pitch = 16.0f;
@@ -27,12 +27,13 @@ engine::CameraView swarm_camera() {
   camera.position = k_camera_offset;
   camera.view = glm::inverse(engine::trs_matrix(k_camera_offset, engine::quat_from_euler({k_camera_pitch, 0, 0}),
                                                 engine::Vec3(1.0f)));
-  camera.projection = glm::perspectiveLH_ZO(glm::radians(60.0f), static_cast<float>(k_width) / k_height, 0.3f, 300.0f);
+  camera.projection =
+      glm::perspectiveLH_ZO(glm::radians(60.0f), static_cast<float>(k_target_width) / k_target_height, 0.3f, 300.0f);
   return camera;
 }
 
 void BM_BareInstanced(benchmark::State& state) {
-  auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, k_width, k_height);
+  auto gl = bench::open_target();
   if (!gl) {
     state.SkipWithError(gl.error().c_str());
     return;
@@ -47,8 +48,8 @@ void BM_BareInstanced(benchmark::State& state) {
   const engine::Mat4 view_projection = render::camera_uniforms(swarm_camera()).view_projection;
   (*gl)->bind();
   for (auto _ : state) {
-    pass->draw({0, 0, k_width, k_height}, k_sky, view_projection, cubes, {0.9f, 0.35f, 0.3f, 1.0f});
-    benchmark::DoNotOptimize((*gl)->read_pixel(k_width / 2, k_height / 2));
+    pass->draw({0, 0, k_target_width, k_target_height}, k_sky, view_projection, cubes, {0.9f, 0.35f, 0.3f, 1.0f});
+    bench::finish_frame(**gl);
   }
   state.counters["draw_calls"] = 1;
 }

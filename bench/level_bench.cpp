@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
-#include "app/game_app.hpp"
+#include "bench/bot_game.hpp"
 #include "engine/core/world.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/flow/holder.hpp"
@@ -23,20 +22,12 @@ constexpr int k_frame_limit = 60 * 600;  // a level that never ends is a broken 
 
 void play_level(benchmark::State& state, bool headless) {
   const int arrows = static_cast<int>(state.range(0));
-  const auto store = std::filesystem::temp_directory_path() / ("skyvane-level-bench-" + std::to_string(arrows) + ".db");
-  std::filesystem::remove(store);
-  app::Options options;
-  options.headless = headless;
-  options.bot = true;
-  options.store = store.string();
-  options.log = "/dev/null";
-  options.results = "/dev/null";
-  auto game = app::GameApp::create(options, SKYVANE_ASSETS_DIR);
+  auto game = bench::BotGame::start("level-bench-" + std::to_string(arrows), headless);
   if (!game) {
     state.SkipWithError(game.error().c_str());
     return;
   }
-  app::GameApp& app = *game.value();
+  app::GameApp& app = game.value()->app();
   // A frame as the game runs it: fixed steps headless, the window's clock and swap in one.
   auto frame = [&] {
     if (headless)
@@ -74,8 +65,6 @@ void play_level(benchmark::State& state, bool headless) {
   state.counters["frames"] = static_cast<double>(flying_frames);
   state.counters["us_per_frame"] = flying_frames ? flying_seconds / static_cast<double>(flying_frames) * 1e6 : 0.0;
   state.counters["frames_per_real_second"] = flying_seconds > 0.0 ? static_cast<double>(flying_frames) / flying_seconds : 0.0;
-  game.value().reset();
-  std::filesystem::remove(store);
 }
 void BM_HeadlessLevel(benchmark::State& state) { play_level(state, true); }
 void BM_WindowLevel(benchmark::State& state) { play_level(state, false); }
