@@ -30,12 +30,16 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
   std::unordered_map<std::uint64_t, std::uint32_t> groups;
   std::uint64_t last_key = ~0ull;
   std::uint32_t last_group = 0;
+  const Frustum frustum(camera.projection * camera.view);
   for (std::uint32_t i = 0; i < frame.meshes.size(); ++i) {
     const engine::MeshItem& item = frame.meshes[i];
     if (!in_layer_mask(item.layer, camera.layer_mask)) continue;
     const engine::MeshData* mesh = assets.meshes.get(item.mesh);
     const engine::Material* material = assets.materials.get(item.material);
     if (!mesh || !material || mesh->indices.empty()) continue;
+    const Sphere* bounds = bounds_.find(item.mesh);
+    if (!bounds) bounds = &bounds_.store(item.mesh, bounding_sphere(mesh->vertices));
+    if (!frustum.may_see(transformed(*bounds, item.world))) continue;
     if (is_blended(*material)) {
       sortable_.push_back({view_depth(camera, item.world), BlendedDraw::Kind::meshes, i});
       continue;

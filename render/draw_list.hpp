@@ -2,11 +2,14 @@
 // What one camera draws, sorted for the GPU: opaque meshes grouped so that every item sharing
 // mesh and material is one instanced batch; then the blended things (transparent meshes, blob
 // shadows, world labels) back to front, with neighbours of one mesh and material merged again.
+// Meshes wholly outside the camera's view are left out.
 #include <cstdint>
 #include <vector>
 
 #include "engine/view/render_frame.hpp"
 #include "engine/view/view_assets.hpp"
+#include "render/frustum.hpp"
+#include "render/gpu_cache.hpp"
 #include "render/math.hpp"
 
 namespace render {
@@ -36,7 +39,8 @@ struct DrawList {
   std::vector<MeshBatch> blended_batches;
   std::vector<BlendedDraw> blended;  // back to front
 
-  // Items whose mesh or material id is stale, or whose layer the camera skips, are left out.
+  // Items whose mesh or material id is stale, whose layer the camera skips or that lie outside
+  // its view are left out.
   void build(const engine::RenderFrame& frame, const engine::CameraView& camera, const engine::ViewAssets& assets);
 
  private:
@@ -48,6 +52,7 @@ struct DrawList {
   std::vector<std::uint32_t> opaque_items_;
   std::vector<std::uint32_t> group_of_;
   std::vector<Sortable> sortable_;
+  GpuCache<engine::MeshId, Sphere> bounds_;  // mesh contents never change under an id
 };
 
 inline bool in_layer_mask(std::uint32_t layer, std::uint32_t mask) { return layer < 32 && ((mask >> layer) & 1u) != 0; }

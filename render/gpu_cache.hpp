@@ -1,6 +1,7 @@
 #pragma once
-// GPU objects kept by asset id. An id with a newer generation than the one stored replaces
-// (and frees) the old object, so released assets never leak into a new one's place.
+// What the renderer derives from an asset (GPU objects, bounds), kept by asset id. An id with a
+// newer generation than the one stored replaces (and frees) the old object, so released assets
+// never leak into a new one's place.
 #include <cstdint>
 #include <optional>
 #include <utility>

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
 namespace render {
 namespace {
+
+// At the origin looking down +z.
+engine::CameraView forward_camera() {
+  engine::CameraView camera;
+  camera.projection = glm::perspectiveLH_ZO(glm::radians(60.0f), 1.0f, 0.1f, 100.0f);
+  return camera;
+}
 
 TEST(DrawList, BlendedThingsGoBackToFrontMergingOnlyNeighbours) {
   engine::ViewAssets assets;
@@ -14,7 +22,7 @@ TEST(DrawList, BlendedThingsGoBackToFrontMergingOnlyNeighbours) {
   glass.transparent = true;
   const engine::MaterialId material = assets.materials.add(glass);
   engine::RenderFrame frame;
-  engine::CameraView camera;  // at the origin looking down +z
+  const engine::CameraView camera = forward_camera();
   for (float z : {5.0f, 20.0f, 10.0f}) {
     frame.meshes.push_back({quad, material, glm::translate(Mat4(1.0f), {0.0f, 0.0f, z})});
   }
@@ -47,18 +55,43 @@ TEST(DrawList, ItemsOutsideTheCameraLayersOrWithStaleIdsAreLeftOut) {
   assets.meshes.release(gone);
   const engine::MaterialId material = assets.materials.add({});
   engine::RenderFrame frame;
-  frame.meshes = {{quad, material, Mat4(1.0f), Vec4(1.0f), 0},
-                  {quad, material, Mat4(1.0f), Vec4(1.0f), 3},
-                  {quad, material, Mat4(1.0f), Vec4(1.0f), 5},
-                  {quad, material, Mat4(1.0f), Vec4(1.0f), 40},  // no such layer
-                  {gone, material, Mat4(1.0f), Vec4(1.0f), 0}};
-  engine::CameraView camera;
+  const Mat4 ahead = glm::translate(Mat4(1.0f), {0.0f, 0.0f, 5.0f});
+  frame.meshes = {{quad, material, ahead, Vec4(1.0f), 0},
+                  {quad, material, ahead, Vec4(1.0f), 3},
+                  {quad, material, ahead, Vec4(1.0f), 5},
+                  {quad, material, ahead, Vec4(1.0f), 40},  // no such layer
+                  {gone, material, ahead, Vec4(1.0f), 0}};
+  engine::CameraView camera = forward_camera();
   camera.layer_mask = 1u << 0 | 1u << 3;
   DrawList list;
   list.build(frame, camera, assets);
   ASSERT_EQ(list.opaque.size(), 1u);
   EXPECT_EQ(list.opaque[0].count, 2u);
   EXPECT_EQ(list.instances.size(), 2u);
+}
+
+TEST(DrawList, MeshesOutsideTheViewAreLeftOutOpaqueOrBlended) {
+  engine::ViewAssets assets;
+  // A unit box around its origin.
+  const engine::MeshId box = assets.meshes.add({"box", {{{-0.5f, -0.5f, -0.5f}}, {{0.5f, 0.5f, 0.5f}}, {}}, {0, 1, 2}});
+  const engine::MaterialId solid = assets.materials.add({});
+  engine::Material glass;
+  glass.transparent = true;
+  const engine::MaterialId clear = assets.materials.add(glass);
+  engine::RenderFrame frame;
+  for (const engine::MaterialId material : {solid, clear}) {
+    for (const Vec3 at : {Vec3{0, 0, 10}, Vec3{0, 0, -3}, Vec3{40, 0, 10}, Vec3{6.2f, 0, 10}}) {
+      frame.meshes.push_back({box, material, glm::translate(Mat4(1.0f), at)});
+    }
+  }
+  DrawList list;
+  list.build(frame, forward_camera(), assets);
+  // Ahead and the one half inside the right edge; behind and far right are gone.
+  ASSERT_EQ(list.opaque.size(), 1u);
+  EXPECT_EQ(list.opaque[0].count, 2u);
+  ASSERT_EQ(list.blended_batches.size(), 1u);
+  EXPECT_EQ(list.blended_batches[0].count, 2u);
+  EXPECT_EQ(list.instances.size(), 4u);
 }
 
 }  // namespace
