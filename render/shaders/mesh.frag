@@ -1,11 +1,11 @@
-in vec4 v_colour;
-flat in vec3 v_light;
+flat in vec4 v_colour;
+in float v_fog;
+#if defined(TEXTURED) || defined(SHADING_SHADOW)
 in vec2 v_uv;
-in float v_distance;
+#endif
 
 uniform sampler2D u_texture;
 uniform vec3 u_fog_colour;
-uniform vec2 u_fog;  // start, 1 / (end - start); 0 for no fog
 
 out vec4 frag_colour;
 
@@ -19,7 +19,5 @@ void main() {
   float r = length(v_uv - vec2(0.5)) * 2.0;
   colour.a *= 1.0 - smoothstep(0.15, 1.0, r);
 #endif
-  colour.rgb *= v_light;
-  float fog = clamp((v_distance - u_fog.x) * u_fog.y, 0.0, 1.0);
-  frag_colour = vec4(mix(colour.rgb, u_fog_colour, fog), colour.a);
+  frag_colour = vec4(mix(colour.rgb, u_fog_colour, v_fog), colour.a);
 }
