@@ -20,9 +20,11 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
                      const engine::ViewAssets& assets) {
   instances.clear();
   opaque.clear();
+  shadows.clear();
   blended_batches.clear();
   blended.clear();
-  opaque_items_.clear();
+  grouped_.clear();
+  grouped_items_.clear();
   group_of_.clear();
   sortable_.clear();
 
@@ -40,34 +42,35 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     const Sphere* bounds = bounds_.find(item.mesh);
     if (!bounds) bounds = &bounds_.store(item.mesh, bounding_sphere(mesh->vertices));
     if (!frustum.may_see(transformed(*bounds, item.world))) continue;
-    if (is_blended(*material)) {
+    if (is_depth_sorted(*material)) {
       sortable_.push_back({view_depth(camera, item.world), BlendedDraw::Kind::meshes, i});
       continue;
     }
     const std::uint64_t key = group_key(item.mesh, item.material);
     if (key != last_key) {
-      const auto [it, added] = groups.try_emplace(key, static_cast<std::uint32_t>(opaque.size()));
-      if (added) opaque.push_back({item.mesh, mesh, item.material, material, 0, 0});
+      const auto [it, added] = groups.try_emplace(key, static_cast<std::uint32_t>(grouped_.size()));
+      if (added) grouped_.push_back({item.mesh, mesh, item.material, material, 0, 0});
       last_key = key;
       last_group = it->second;
     }
-    ++opaque[last_group].count;
+    ++grouped_[last_group].count;
     group_of_.push_back(last_group);
-    opaque_items_.push_back(i);
+    grouped_items_.push_back(i);
   }
 
   std::uint32_t first = 0;
-  for (MeshBatch& batch : opaque) {
+  for (MeshBatch& batch : grouped_) {
     batch.first = first;
     first += batch.count;
     batch.count = 0;
   }
   instances.resize(first);
-  for (std::size_t k = 0; k < opaque_items_.size(); ++k) {
-    MeshBatch& batch = opaque[group_of_[k]];
-    const engine::MeshItem& item = frame.meshes[opaque_items_[k]];
+  for (std::size_t k = 0; k < grouped_items_.size(); ++k) {
+    MeshBatch& batch = grouped_[group_of_[k]];
+    const engine::MeshItem& item = frame.meshes[grouped_items_[k]];
     instances[batch.first + batch.count++] = {item.world, item.tint};
   }
+  for (const MeshBatch& batch : grouped_) (is_shadow(*batch.material_data) ? shadows : opaque).push_back(batch);
 
   for (std::uint32_t i = 0; i < frame.texts.size(); ++i) {
     const engine::TextItem& text = frame.texts[i];

@@ -1,7 +1,9 @@
 #pragma once
 // What one camera draws, sorted for the GPU: opaque meshes grouped so that every item sharing
-// mesh and material is one instanced batch; then the blended things (transparent meshes, blob
-// shadows, world labels) back to front, with neighbours of one mesh and material merged again.
+// mesh and material is one instanced batch; blob shadows grouped the same way, since they lie
+// on the ground under every other blended thing; then the rest of the blended things
+// (transparent meshes, world labels) back to front, with neighbours of one mesh and material
+// merged again.
 // Meshes wholly outside the camera's view are left out.
 #include <cstdint>
 #include <vector>
@@ -36,6 +38,7 @@ struct BlendedDraw {
 struct DrawList {
   std::vector<Instance> instances;
   std::vector<MeshBatch> opaque;
+  std::vector<MeshBatch> shadows;
   std::vector<MeshBatch> blended_batches;
   std::vector<BlendedDraw> blended;  // back to front
 
@@ -49,7 +52,8 @@ struct DrawList {
     BlendedDraw::Kind kind;
     std::uint32_t index;  // into frame.meshes or frame.texts
   };
-  std::vector<std::uint32_t> opaque_items_;
+  std::vector<MeshBatch> grouped_;  // opaque and shadow batches before they are told apart
+  std::vector<std::uint32_t> grouped_items_;
   std::vector<std::uint32_t> group_of_;
   std::vector<Sortable> sortable_;
   GpuCache<engine::MeshId, Sphere> bounds_;  // mesh contents never change under an id
@@ -57,6 +61,8 @@ struct DrawList {
 
 inline bool in_layer_mask(std::uint32_t layer, std::uint32_t mask) { return layer < 32 && ((mask >> layer) & 1u) != 0; }
 
-inline bool is_blended(const engine::Material& m) { return m.transparent || m.shading == engine::Shading::shadow; }
+inline bool is_shadow(const engine::Material& m) { return m.shading == engine::Shading::shadow; }
+// Sorted back to front with the world labels.
+inline bool is_depth_sorted(const engine::Material& m) { return m.transparent && !is_shadow(m); }
 
 }  // namespace render

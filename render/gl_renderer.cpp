@@ -124,6 +124,10 @@ void GlRenderer::draw_camera(const engine::RenderFrame& frame, const engine::Cam
   }
 
   blend_alpha();
+  for (const MeshBatch& batch : p.list.shadows) {
+    p.meshes.draw(batch, u, frame.light, assets, p.gpu);
+    ++stats_.draw_calls;
+  }
   for (std::size_t i = 0; i < p.list.blended.size(); ++i) {
     const BlendedDraw& d = p.list.blended[i];
     if (d.kind == BlendedDraw::Kind::meshes) {

@@ -1,8 +1,9 @@
 #pragma once
 // The OpenGL renderer: GL 3.3 core on the desktop, GLES 3.0 on phones and in the browser,
 // from the same shaders. Each camera draws its opaque meshes (one instanced call per mesh and
-// material), then the sky where they left gaps, then the blended things back to front
-// (transparent meshes, blob shadows, world labels) and its particles; the UI comes last.
+// material), then the sky where they left gaps, then the blob shadows (one call per mesh and
+// material again), then the other blended things back to front (transparent meshes, world
+// labels) and its particles; the UI comes last.
 // It draws into whatever framebuffer is bound, sized as the frame's target says.
 #include <filesystem>
 #include <memory>

@@ -70,6 +70,34 @@ TEST(DrawList, ItemsOutsideTheCameraLayersOrWithStaleIdsAreLeftOut) {
   EXPECT_EQ(list.instances.size(), 2u);
 }
 
+TEST(DrawList, BlobShadowsAreOneBatchUnderTheSortedBlendedThings) {
+  engine::ViewAssets assets;
+  const engine::MeshId quad = assets.meshes.add({"quad", {{}, {}, {}}, {0, 1, 2}});
+  engine::Material shadow;
+  shadow.shading = engine::Shading::shadow;
+  shadow.transparent = true;
+  const engine::MaterialId blob = assets.materials.add(shadow);
+  engine::Material glass;
+  glass.transparent = true;
+  const engine::MaterialId panel = assets.materials.add(glass);
+  engine::RenderFrame frame;
+  // Shadows at 5, 15 and 25 with a panel between each pair: sorted together, five draws.
+  for (float z : {5.0f, 10.0f, 15.0f, 20.0f, 25.0f}) {
+    const bool is_panel = static_cast<int>(z) % 10 == 0;
+    frame.meshes.push_back({quad, is_panel ? panel : blob, glm::translate(Mat4(1.0f), {0.0f, 0.0f, z})});
+  }
+  DrawList list;
+  list.build(frame, forward_camera(), assets);
+  ASSERT_EQ(list.shadows.size(), 1u);
+  EXPECT_EQ(list.shadows[0].count, 3u);
+  // Without the shadows between them the panels are neighbours: one draw, far one first.
+  ASSERT_EQ(list.blended.size(), 1u);
+  const MeshBatch& panels = list.blended_batches[list.blended[0].index];
+  ASSERT_EQ(panels.count, 2u);
+  EXPECT_EQ(list.instances[panels.first].world[3].z, 20.0f);
+  EXPECT_TRUE(list.opaque.empty());
+}
+
 TEST(DrawList, MeshesOutsideTheViewAreLeftOutOpaqueOrBlended) {
   engine::ViewAssets assets;
   // A unit box around its origin.
