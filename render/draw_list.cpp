@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include <glm/geometric.hpp>
+
 namespace render {
 namespace {
 
 std::uint64_t group_key(engine::MeshId mesh, engine::MaterialId material) {
   return (static_cast<std::uint64_t>(mesh.slot) << 32) | material.slot;
+}
+
+// Past the fog's end a fogged mesh is the horizon colour the sky shows behind it.
+bool beyond_fog(const engine::CameraView& camera, const Sphere& s) {
+  return glm::distance(camera.position, s.centre) - s.radius > camera.sky.fog_end;
 }
 
 float view_depth(const engine::CameraView& camera, const Mat4& world) {
@@ -41,7 +48,8 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     if (!mesh || !material || mesh->indices.empty()) continue;
     const Sphere* bounds = bounds_.find(item.mesh);
     if (!bounds) bounds = &bounds_.store(item.mesh, bounding_sphere(mesh->vertices));
-    if (!frustum.may_see(transformed(*bounds, item.world))) continue;
+    const Sphere sphere = transformed(*bounds, item.world);
+    if (!frustum.may_see(sphere) || (material->fog && beyond_fog(camera, sphere))) continue;
     if (is_depth_sorted(*material)) {
       sortable_.push_back({view_depth(camera, item.world), BlendedDraw::Kind::meshes, i});
       continue;

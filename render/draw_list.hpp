@@ -3,8 +3,8 @@
 // mesh and material is one instanced batch; blob shadows grouped the same way, since they lie
 // on the ground under every other blended thing; then the rest of the blended things
 // (transparent meshes, world labels) back to front, with neighbours of one mesh and material
-// merged again.
-// Meshes wholly outside the camera's view are left out.
+// merged again. Meshes wholly outside the camera's view, or fogged ones wholly past the fog's
+// end, are left out before the GPU transforms any of their vertices.
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +42,8 @@ struct DrawList {
   std::vector<MeshBatch> blended_batches;
   std::vector<BlendedDraw> blended;  // back to front
 
-  // Items whose mesh or material id is stale, whose layer the camera skips or that lie outside
-  // its view are left out.
+  // Items whose mesh or material id is stale, whose layer the camera skips or that cannot show
+  // (outside the view, or fogged and past the fog's end) are left out.
   void build(const engine::RenderFrame& frame, const engine::CameraView& camera, const engine::ViewAssets& assets);
 
  private:

@@ -122,5 +122,28 @@ TEST(DrawList, MeshesOutsideTheViewAreLeftOutOpaqueOrBlended) {
   EXPECT_EQ(list.instances.size(), 4u);
 }
 
+TEST(DrawList, FoggedMeshesWhollyPastTheFogsEndAreLeftOut) {
+  engine::ViewAssets assets;
+  const engine::MeshId box = assets.meshes.add({"box", {{{-0.5f, -0.5f, -0.5f}}, {{0.5f, 0.5f, 0.5f}}, {}}, {0, 1, 2}});
+  const engine::MaterialId fogged = assets.materials.add({});
+  engine::Material clear_air;
+  clear_air.fog = false;
+  const engine::MaterialId unfogged = assets.materials.add(clear_air);
+  engine::CameraView camera = forward_camera();
+  camera.sky.fog_end = 50.0f;
+  engine::RenderFrame frame;
+  // Inside the fog's end, straddling it and past it, fogged; then past it without fog.
+  for (const float z : {40.0f, 50.5f, 60.0f}) frame.meshes.push_back({box, fogged, glm::translate(Mat4(1.0f), {0, 0, z})});
+  frame.meshes.push_back({box, unfogged, glm::translate(Mat4(1.0f), {0, 0, 60.0f})});
+  DrawList list;
+  list.build(frame, camera, assets);
+  ASSERT_EQ(list.instances.size(), 3u);
+  EXPECT_EQ(list.instances[0].world[3].z, 40.0f);
+  EXPECT_EQ(list.instances[1].world[3].z, 50.5f);
+  EXPECT_EQ(list.instances[2].world[3].z, 60.0f);
+  ASSERT_EQ(list.opaque.size(), 2u);
+  EXPECT_EQ(list.opaque[1].material, unfogged);
+}
+
 }  // namespace
 }  // namespace render
