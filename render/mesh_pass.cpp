@@ -36,14 +36,12 @@ engine::Result<MeshPass> MeshPass::create(GlApi api) {
     v.fog_colour = v.program.uniform("u_fog_colour");
     v.fog = v.program.uniform("u_fog");
   }
-  pass.instances_ = GlBuffer::generate();
+  pass.instances_ = StreamBuffer::create();
   return pass;
 }
 
 void MeshPass::upload_instances(std::span<const Instance> instances) {
-  glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
-  // A fresh store each time lets the driver keep drawing from the last one.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
+  instances_.upload(std::as_bytes(instances));
 }
 
 void MeshPass::draw(const MeshBatch& batch, const CameraUniforms& camera, const engine::LightView& light,

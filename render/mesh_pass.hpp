@@ -8,9 +8,9 @@
 #include "render/camera_uniforms.hpp"
 #include "render/draw_list.hpp"
 #include "render/gl_api.hpp"
-#include "render/gl_object.hpp"
 #include "render/gpu_assets.hpp"
 #include "render/shader_program.hpp"
+#include "render/stream_buffer.hpp"
 
 namespace render {
 
@@ -31,7 +31,7 @@ class MeshPass {
   static constexpr int k_shadings = 3;
   MeshPass() = default;
   std::array<Variant, k_shadings * 2> variants_;
-  GlBuffer instances_;
+  StreamBuffer instances_;
 };
 
 }  // namespace render

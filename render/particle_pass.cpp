@@ -27,7 +27,7 @@ engine::Result<ParticlePass> ParticlePass::create(GlApi api) {
   pass.texture_ = p.uniform("u_texture");
   pass.fog_colour_ = p.uniform("u_fog_colour");
   pass.fog_ = p.uniform("u_fog");
-  pass.instances_ = GlBuffer::generate();
+  pass.instances_ = StreamBuffer::create();
   pass.quad_ = instanced_shape(k_corners, 2, pass.instances_.id(), sizeof(engine::ParticleQuad),
                                {{1, 4, offsetof(engine::ParticleQuad, position)},
                                 {2, 4, offsetof(engine::ParticleQuad, color)}});
@@ -53,8 +53,7 @@ void ParticlePass::draw(const engine::ParticleBatch& batch, const CameraUniforms
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
   glBindVertexArray(quad_.vertex_array.id());
-  glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.quads.size_bytes()), batch.quads.data(), GL_STREAM_DRAW);
+  instances_.upload(std::as_bytes(batch.quads));
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.quads.size()));
 }
 

@@ -6,6 +6,7 @@
 #include "render/gl_api.hpp"
 #include "render/gpu_assets.hpp"
 #include "render/shader_program.hpp"
+#include "render/stream_buffer.hpp"
 #include "render/vertex_layout.hpp"
 
 namespace render {
@@ -23,7 +24,7 @@ class ParticlePass {
   ShaderProgram program_;
   int view_projection_ = -1, camera_position_ = -1, camera_right_ = -1, camera_up_ = -1, texture_ = -1,
       fog_colour_ = -1, fog_ = -1;
-  GlBuffer instances_;
+  StreamBuffer instances_;
   InstancedShape quad_;
 };
 

@@ -6,7 +6,7 @@ namespace render {
 
 TriangleStream TriangleStream::create(std::size_t stride, std::initializer_list<FloatAttribute> attributes) {
   TriangleStream stream;
-  stream.buffer_ = GlBuffer::generate();
+  stream.buffer_ = StreamBuffer::create();
   stream.vertex_array_ = GlVertexArray::generate();
   glBindVertexArray(stream.vertex_array_.id());
   float_attributes(stream.buffer_.id(), stride, attributes);
@@ -16,8 +16,7 @@ TriangleStream TriangleStream::create(std::size_t stride, std::initializer_list<
 
 void TriangleStream::draw_bytes(std::span<const std::byte> bytes, std::size_t count) {
   glBindVertexArray(vertex_array_.id());
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+  buffer_.upload(bytes);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "render/gl_object.hpp"
+#include "render/stream_buffer.hpp"
 #include "render/vertex_layout.hpp"
 
 namespace render {
@@ -22,7 +23,7 @@ class TriangleStream {
 
  private:
   void draw_bytes(std::span<const std::byte> bytes, std::size_t count);
-  GlBuffer buffer_;
+  StreamBuffer buffer_;
   GlVertexArray vertex_array_;
 };
 

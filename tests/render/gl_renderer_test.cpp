@@ -188,6 +188,38 @@ TEST_P(GlBatchingTest, ItemWithAReleasedMeshIsLeftOut) {
   EXPECT_EQ(renderer_->last_frame().draw_calls, 8 - 1);
 }
 
+TEST_P(GlBatchingTest, AFrameWithFewerInstancesDrawsItsOwnNotTheLastFramesLeftovers) {
+  engine::ViewAssets assets;
+  const engine::MeshId box = assets.meshes.add(unit_box());
+  engine::Material red;
+  red.color = {1.0f, 0.0f, 0.0f, 1.0f};
+  red.shading = engine::Shading::unlit;
+  red.fog = false;
+  const engine::MaterialId material = assets.materials.add(red);
+  engine::RenderFrame frame;
+  frame.target = {0, 0, k_width, k_height};
+  frame.cameras.push_back(road_camera(k_width, k_height));
+  const auto box_at = [&](engine::Vec3 at) {
+    frame.meshes.push_back({box, material, glm::translate(engine::Mat4(1.0f), at)});
+  };
+  const auto is_red = [&](engine::Vec3 world) {
+    const engine::Sprite picture = read_back();
+    const engine::Vec2 p = to_pixel(frame.cameras[0], world);
+    const std::uint8_t* c = &picture.pixels[static_cast<std::size_t>(
+        (static_cast<int>(p.y) * k_width + static_cast<int>(p.x)) * 4)];
+    return c[0] > 200 && c[1] < 60 && c[2] < 60;
+  };
+  for (float x = -3.0f; x <= 3.0f; x += 1.5f) box_at({x, 0.5f, 6.0f});
+  draw(frame, assets);
+  ASSERT_TRUE(is_red({-3.0f, 0.5f, 6.0f}));
+  frame.meshes.clear();
+  box_at({0.0f, 0.5f, 2.0f});
+  draw(frame, assets);
+  EXPECT_TRUE(is_red({0.0f, 0.5f, 2.0f}));
+  EXPECT_FALSE(is_red({-3.0f, 0.5f, 6.0f}));
+  EXPECT_EQ(renderer_->last_frame().instances, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, GlBatchingTest, ::testing::ValuesIn(k_both_apis), api_test_name);
 
 }  // namespace
