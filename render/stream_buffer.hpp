@@ -1,7 +1,7 @@
 #pragma once
 // An array buffer whose contents are replaced for every draw. Its store grows to the largest
-// size asked for and is overwritten in place after that: on the software rasteriser a fresh
-// store per upload costs far more than the copy (tens of milliseconds a frame with 4409 arrows).
+// size asked for and is overwritten in place after that, instead of a fresh store (a new
+// allocation and its page faults on the software rasteriser) for every upload.
 #include <cstddef>
 #include <span>
 
