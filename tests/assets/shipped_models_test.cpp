@@ -42,13 +42,21 @@ struct Expected {
   std::size_t max_triangles;
 };
 
+constexpr const char* k_arrow_skins[] = {"fishbone", "stick", "elemental", "red",        "orange_blue", "spatula",
+                                         "black",    "centipede", "green", "magic_wand", "barbecue", "baguette"};
+
+std::string full_arrow(const char* skin) { return std::string("arrow_") + skin; }
+std::string swarm_arrow(const char* skin) { return full_arrow(skin) + "_swarm"; }
+
 // Sizes in world units: arrows about 1 long along z, gates and enemies man-sized or more,
-// the podium filling its 8 x 1 x 4 contact box.
+// the podium filling its 8 x 1 x 4 contact box. A swarm draws thousands of arrows, so its
+// stand-ins stay within a few triangles.
 std::vector<Expected> expected_models() {
   std::vector<Expected> out;
-  for (const char* arrow : {"fishbone", "stick", "elemental", "red", "orange_blue", "spatula", "black", "centipede",
-                            "green", "magic_wand", "barbecue", "baguette"})
-    out.push_back({std::string("arrow_") + arrow, {0.05f, 0.05f, 0.9f}, {0.4f, 0.4f, 1.1f}, 400});
+  for (const char* skin : k_arrow_skins) {
+    out.push_back({full_arrow(skin), {0.05f, 0.05f, 0.9f}, {0.4f, 0.4f, 1.1f}, 400});
+    out.push_back({swarm_arrow(skin), {0.05f, 0.05f, 0.9f}, {0.4f, 0.4f, 1.1f}, 24});
+  }
   out.push_back({"enemy_soldier", {0.8f, 1.9f, 0.4f}, {1.3f, 2.3f, 1.2f}, 600});
   out.push_back({"enemy_sergeant", {0.8f, 2.1f, 0.4f}, {1.5f, 2.6f, 1.4f}, 600});
   out.push_back({"enemy_lieutenant", {0.8f, 2.4f, 0.4f}, {1.7f, 3.0f, 1.6f}, 600});
@@ -101,6 +109,19 @@ TEST_F(ShippedModels, ArrowsPointAlongZ) {
     const Bounds b = bounds_of(resources_.model(e.name).value()->mesh);
     EXPECT_NEAR(b.max.z, 0.5f, 0.05f) << e.name;
     EXPECT_NEAR(b.min.z, -0.5f, 0.05f) << e.name;
+  }
+}
+
+TEST_F(ShippedModels, SwarmArrowsSpanTheLengthOfTheirFullModels) {
+  for (const char* skin : k_arrow_skins) {
+    auto full = resources_.model(full_arrow(skin));
+    auto swarm = resources_.model(swarm_arrow(skin));
+    ASSERT_TRUE(full) << full.error();
+    ASSERT_TRUE(swarm) << swarm.error();
+    const Bounds f = bounds_of(full.value()->mesh);
+    const Bounds s = bounds_of(swarm.value()->mesh);
+    EXPECT_NEAR(s.min.z, f.min.z, 0.01f) << skin;
+    EXPECT_NEAR(s.max.z, f.max.z, 0.01f) << skin;
   }
 }
 

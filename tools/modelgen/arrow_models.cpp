@@ -3,30 +3,14 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "arrow_parts.hpp"
 #include "catalogue.hpp"
-#include "mesh_builder.hpp"
 #include "palette.hpp"
 
 namespace modelgen {
 namespace {
 
 namespace p = palette;
-
-constexpr float k_tail = -0.5f;
-constexpr float k_tip = 0.5f;
-constexpr int k_sides = 6;
-const Vec3 k_along{0.0f, 0.0f, 1.0f};
-
-engine::ModelData finish(const MeshBuilder& b, const char* name) { return {b.build(name), {}}; }
-
-// A straight rod along z from `from` to `to`.
-void rod(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides = k_sides) {
-  b.lathe({0.0f, 0.0f, from}, k_along, {{0.0f, radius, colour}, {to - from, radius, colour}}, sides);
-}
-
-void cone(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides = k_sides) {
-  b.lathe({0.0f, 0.0f, from}, k_along, {{0.0f, radius, colour}, {to - from, 0.0f, colour}}, sides);
-}
 
 // A ball of `radius` centred at `at` on the axis, squashed by `scale`.
 void ball(MeshBuilder& b, Vec3 at, float radius, Vec4 colour, Vec3 scale = Vec3(1.0f), int sides = k_sides) {
@@ -36,27 +20,6 @@ void ball(MeshBuilder& b, Vec3 at, float radius, Vec4 colour, Vec3 scale = Vec3(
           {{0.0f, 0.0f, colour}, {0.5f * radius, s, colour}, {1.5f * radius, s, colour}, {2.0f * radius, 0.0f, colour}},
           sides);
   b.set_placement(Mat4(1.0f));
-}
-
-// A thin flat shape drawn in (along z, out from the axis), stood out from the axis at `roll`
-// degrees round it.
-void fin(MeshBuilder& b, const std::vector<Vec2>& outline, float roll, Vec4 colour, float thickness = 0.012f) {
-  const float r = glm::radians(roll);
-  const Vec3 out{std::cos(r), std::sin(r), 0.0f};
-  const Vec3 side{-std::sin(r), std::cos(r), 0.0f};
-  b.set_colour(colour);
-  b.set_placement(placed_along(k_along, out, side, Vec3(0.0f)));
-  b.extrude(outline, thickness);
-  b.set_placement(Mat4(1.0f));
-}
-
-// Feathers at the tail: `colours` go round in turn.
-void fletching(MeshBuilder& b, const std::vector<Vec4>& colours, int count = 3, float length = 0.24f,
-               float span = 0.09f) {
-  const std::vector<Vec2> outline{{k_tail, 0.02f}, {k_tail + 0.05f, span}, {k_tail + length, 0.02f}};
-  for (int i = 0; i < count; ++i)
-    fin(b, outline, 90.0f + 360.0f * static_cast<float>(i) / static_cast<float>(count),
-        colours[static_cast<std::size_t>(i) % colours.size()]);
 }
 
 // The classic arrow: two-tone shaft, a pointed head, three feathers.
@@ -101,11 +64,7 @@ engine::ModelData stick() {
   b.set_placement(placed_at({0.0f, 0.02f, -0.1f}, {-35.0f, 20.0f, 0.0f}));
   rod(b, 0.0f, 0.18f, 0.013f, p::dark_wood, 4);
   b.set_placement(Mat4(1.0f));
-  const std::vector<Vec2> leaf{{0.0f, 0.0f}, {0.05f, 0.035f}, {0.12f, 0.0f}, {0.05f, -0.035f}};
-  b.set_colour(p::green);
-  b.set_placement(placed_at({0.06f, 0.12f, 0.02f}, {0.0f, -60.0f, 30.0f}));
-  b.extrude(leaf, 0.01f);
-  b.set_placement(Mat4(1.0f));
+  stick_leaf(b, 0.01f);
   return finish(b, "arrow_stick");
 }
 
@@ -114,8 +73,7 @@ engine::ModelData elemental() {
   MeshBuilder b;
   rod(b, k_tail, 0.25f, 0.024f, p::dark_purple);
   rod(b, 0.2f, 0.26f, 0.045f, p::gold, 8);
-  b.lathe({0.0f, 0.0f, 0.24f}, k_along,
-          {{0.0f, 0.0f, p::cyan}, {0.08f, 0.085f, p::cyan}, {0.26f, 0.0f, p::blue}}, 4, 45.0f);
+  crystal_head(b);
   const std::vector<Vec2> flame{{k_tail, 0.02f}, {k_tail + 0.04f, 0.12f}, {k_tail + 0.1f, 0.06f},
                                 {k_tail + 0.16f, 0.1f}, {k_tail + 0.26f, 0.02f}};
   const Vec4 colours[] = {p::orange, p::cyan, p::light_green};

@@ -14,6 +14,8 @@ struct ModelEntry {
 
 // Arrows point along +z, about one unit from tail to tip.
 std::vector<ModelEntry> arrow_models();
+// Each arrow's swarm-detail stand-in, <arrow>_swarm: same length, colours and outline.
+std::vector<ModelEntry> arrow_swarm_models();
 // Enemies stand on y = 0 facing -z, towards the swarm.
 std::vector<ModelEntry> enemy_models();
 // Gates, podium, markers, coin, shadow and the plain box; standing on y = 0, facing -z.
