@@ -57,7 +57,7 @@ engine::Template arrow_template(std::string name, std::string_view model_name, C
 template <class Kind>
 void add_pooled(engine::ObjectPool& pool, const std::string& pool_name, GamePoolItemType type, const Clip& show) {
   std::string name(game_pool_item_name(type));
-  pool.add_template(pool_name, name, arrow_template<Kind>(name, game_pool_item_model(type), show));
+  pool.add_template(pool_name, name, arrow_template<Kind>(name, game_pool_item_swarm_model(type), show));
 }
 
 }  // namespace

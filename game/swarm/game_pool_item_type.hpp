@@ -24,7 +24,9 @@ inline constexpr int k_game_pool_item_count = 12;
 
 // The kind's template name in the arrow pool; "" for a value outside the enumeration.
 std::string_view game_pool_item_name(GamePoolItemType type);
-// The kind's model in <assets>/models; "" for a value outside the enumeration.
+// The kind's full model in <assets>/models; "" for a value outside the enumeration.
 std::string_view game_pool_item_model(GamePoolItemType type);
+// The kind's swarm-detail model in <assets>/models, which its pooled arrows draw; "" likewise.
+std::string_view game_pool_item_swarm_model(GamePoolItemType type);
 
 }  // namespace ZandrelSkyvane

@@ -22,12 +22,12 @@ void flat(MeshBuilder& b, const std::vector<Vec2>& outline, float thickness) {
       b.triangle({outline[0], 0.0f}, {outline[i], 0.0f}, {outline[i + 1], 0.0f}, facing);
 }
 
-void rod(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides) {
-  b.lathe({0.0f, 0.0f, from}, k_along, {{0.0f, radius, colour}, {to - from, radius, colour}}, sides);
+void rod(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides, float turn) {
+  b.lathe({0.0f, 0.0f, from}, k_along, {{0.0f, radius, colour}, {to - from, radius, colour}}, sides, turn);
 }
 
-void cone(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides) {
-  b.lathe({0.0f, 0.0f, from}, k_along, {{0.0f, radius, colour}, {to - from, 0.0f, colour}}, sides);
+void cone(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides, float turn) {
+  b.lathe({0.0f, 0.0f, from}, k_along, {{0.0f, radius, colour}, {to - from, 0.0f, colour}}, sides, turn);
 }
 
 void fin(MeshBuilder& b, const std::vector<Vec2>& outline, float roll, Vec4 colour, float thickness) {

@@ -18,9 +18,9 @@ engine::ModelData finish(const MeshBuilder& b, const char* name);
 // makes it a bare sheet showing both faces (fanned from its first corner, so
 // convex outlines only).
 void flat(MeshBuilder& b, const std::vector<Vec2>& outline, float thickness);
-// A straight rod along z from `from` to `to`.
-void rod(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides = k_sides);
-void cone(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides = k_sides);
+// A straight rod along z from `from` to `to`; `turn` as for MeshBuilder::lathe.
+void rod(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides = k_sides, float turn = 0.0f);
+void cone(MeshBuilder& b, float from, float to, float radius, Vec4 colour, int sides = k_sides, float turn = 0.0f);
 // A flat shape drawn in (along z, out from the axis), stood out from the axis
 // at `roll` degrees round it; `thickness` as for flat.
 void fin(MeshBuilder& b, const std::vector<Vec2>& outline, float roll, Vec4 colour, float thickness = 0.012f);

@@ -16,6 +16,8 @@ namespace {
 namespace p = palette;
 
 constexpr int k_rod_sides = 3;
+// Three-sided rods turned to show a flat face straight up, toward the light and the camera.
+constexpr float k_rod_turn = 30.0f;
 constexpr float k_shaft_radius = 0.025f;
 const Vec3 k_up{0.0f, 1.0f, 0.0f};
 
@@ -35,8 +37,8 @@ engine::ModelData classic(const char* name, Vec4 shaft_back, Vec4 shaft_front, V
   std::vector<Ring> shaft{{0.0f, k_shaft_radius, shaft_back}};
   if (shaft_front != shaft_back) shaft.push_back({0.5f, k_shaft_radius, shaft_front});
   shaft.push_back({0.8f, k_shaft_radius, shaft_front});
-  b.lathe({0.0f, 0.0f, k_tail}, k_along, shaft, k_rod_sides);
-  cone(b, 0.3f, k_tip, 0.075f, head, k_rod_sides);
+  b.lathe({0.0f, 0.0f, k_tail}, k_along, shaft, k_rod_sides, k_rod_turn);
+  cone(b, 0.3f, k_tip, 0.075f, head, k_rod_sides, k_rod_turn);
   fletching(b, feathers, 3, 0.24f, 0.09f, 0.0f);
   return finish(b, name);
 }
@@ -53,7 +55,7 @@ engine::ModelData orange_blue() {
 
 engine::ModelData black() {
   MeshBuilder b;
-  rod(b, k_tail, 0.3f, k_shaft_radius, p::black, k_rod_sides);
+  rod(b, k_tail, 0.3f, k_shaft_radius, p::black, k_rod_sides, k_rod_turn);
   fin(b, {{0.26f, 0.0f}, {0.32f, 0.1f}, {k_tip, 0.0f}, {0.32f, -0.1f}}, 0.0f, p::charcoal, 0.0f);
   fletching(b, {p::black, p::charcoal, p::black}, 3, 0.3f, 0.11f, 0.0f);
   return finish(b, "arrow_black_swarm");
@@ -63,14 +65,14 @@ engine::ModelData stick() {
   MeshBuilder b;
   b.lathe({0.0f, 0.0f, k_tail}, k_along,
           {{0.0f, 0.03f, p::wood}, {0.3f, 0.036f, p::dark_wood}, {0.8f, 0.034f, p::wood}, {1.0f, 0.0f, p::wood}},
-          k_rod_sides);
+          k_rod_sides, k_rod_turn);
   stick_leaf(b, 0.0f);
   return finish(b, "arrow_stick_swarm");
 }
 
 engine::ModelData elemental() {
   MeshBuilder b;
-  rod(b, k_tail, 0.25f, k_shaft_radius, p::dark_purple, k_rod_sides);
+  rod(b, k_tail, 0.25f, k_shaft_radius, p::dark_purple, k_rod_sides, k_rod_turn);
   crystal_head(b);
   fletching(b, {p::orange, p::cyan, p::light_green}, 3, 0.26f, 0.12f, 0.0f);
   return finish(b, "arrow_elemental_swarm");
@@ -78,7 +80,7 @@ engine::ModelData elemental() {
 
 engine::ModelData spatula() {
   MeshBuilder b;
-  rod(b, k_tail, 0.16f, 0.035f, p::red, k_rod_sides);
+  rod(b, k_tail, 0.16f, 0.035f, p::red, k_rod_sides, k_rod_turn);
   fin(b, {{0.16f, -0.12f}, {0.16f, 0.12f}, {k_tip, 0.12f}, {k_tip, -0.12f}}, 0.0f, p::steel, 0.0f);
   for (const float x : {-0.06f, 0.0f, 0.06f}) top_mark(b, {x, 0.002f, 0.33f}, 0.012f, 0.11f, 0.0f, p::dark_steel);
   return finish(b, "arrow_spatula_swarm");
@@ -89,7 +91,7 @@ engine::ModelData centipede() {
   b.set_placement(placed_at(Vec3(0.0f), Vec3(0.0f), {1.2f, 0.8f, 1.0f}));
   b.lathe({0.0f, 0.0f, k_tail}, k_along,
           {{0.0f, 0.0f, p::orange}, {0.1f, 0.065f, p::orange}, {0.7f, 0.075f, p::dark_red}, {0.86f, 0.0f, p::dark_red}},
-          k_rod_sides, 90.0f);
+          k_rod_sides, k_rod_turn);
   b.set_placement(Mat4(1.0f));
   for (int i = 0; i < 4; ++i)
     top_mark(b, {0.0f, -0.02f, -0.36f + 0.16f * static_cast<float>(i)}, 0.13f, 0.008f, 0.0f, p::yellow);
@@ -103,7 +105,7 @@ engine::ModelData centipede() {
 // ten triangles instead of twenty.
 engine::ModelData magic_wand() {
   MeshBuilder b;
-  rod(b, k_tail, k_tip, k_shaft_radius, p::dark_purple, k_rod_sides);
+  rod(b, k_tail, k_tip, k_shaft_radius, p::dark_purple, k_rod_sides, k_rod_turn);
   constexpr float k_star = 0.15f;
   const float inner = k_star * std::cos(0.4f * glm::pi<float>()) / std::cos(0.2f * glm::pi<float>());
   const auto corner = [](float radius, float fifths) {
@@ -130,7 +132,7 @@ engine::ModelData barbecue() {
            {0.58f, 0.06f, p::red},
            {0.74f, 0.012f, p::light_wood},
            {1.0f, 0.0f, p::light_wood}},
-          k_rod_sides);
+          k_rod_sides, k_rod_turn);
   return finish(b, "arrow_barbecue_swarm");
 }
 
@@ -148,16 +150,17 @@ engine::ModelData baguette() {
 
 engine::ModelData fishbone() {
   MeshBuilder b;
-  rod(b, -0.4f, 0.3f, 0.018f, p::bone, k_rod_sides);
+  rod(b, -0.4f, 0.3f, 0.018f, p::bone, k_rod_sides, k_rod_turn);
   b.set_placement(placed_at(Vec3(0.0f), Vec3(0.0f), {1.0f, 0.55f, 1.0f}));
-  cone(b, 0.26f, k_tip, 0.1f, p::bone, 4);
+  b.lathe({0.0f, 0.0f, 0.26f}, k_along, {{0.0f, 0.0f, p::bone}, {0.07f, 0.13f, p::bone}, {0.24f, 0.0f, p::bone_shade}},
+          4, 45.0f);
   b.set_placement(Mat4(1.0f));
   b.set_colour(p::bone);
   for (int i = 0; i < 3; ++i) {
     const float z = -0.22f + 0.15f * static_cast<float>(i);
     const float reach = 0.08f + 0.01f * static_cast<float>(i);
     for (const float side : {-1.0f, 1.0f})
-      b.triangle({0.0f, 0.01f, z + 0.012f}, {0.0f, 0.01f, z - 0.012f}, {side * reach, 0.01f, z - 0.7f * reach}, k_up);
+      b.triangle({0.0f, 0.012f, z + 0.02f}, {0.0f, 0.012f, z - 0.02f}, {side * reach, 0.012f, z - 0.7f * reach}, k_up);
   }
   fin(b, {{-0.38f, 0.0f}, {k_tail, 0.09f}, {k_tail, -0.09f}}, 0.0f, p::bone_shade, 0.0f);
   return finish(b, "arrow_fishbone_swarm");

@@ -1,4 +1,4 @@
-// Each skin draws its own model: the pool's kind for a skin index carries that skin's mesh.
+// Each skin draws its own model: the pool's kind for a skin index carries that skin's swarm-detail mesh.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,7 @@ TEST_F(ArrowSkinModelTest, ArrowsOfEachSkinIndexDrawThatSkinsModel) {
   // Distinct stand-ins, so a skin wired to a neighbour's model would show.
   std::vector<engine::MeshId> meshes;
   for (int skin = 0; skin < k_game_pool_item_count; ++skin) {
-    const std::string model(game_pool_item_model(static_cast<GamePoolItemType>(skin)));
+    const std::string model(game_pool_item_swarm_model(static_cast<GamePoolItemType>(skin)));
     ASSERT_FALSE(model.empty()) << skin;
     meshes.push_back(world_.view().add_model(model, {.name = model, .vertices = {}, .indices = {}}));
   }
@@ -35,9 +35,18 @@ TEST_F(ArrowSkinModelTest, ArrowsOfEachSkinIndexDrawThatSkinsModel) {
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
+TEST(GamePoolItemModel, EachSkinsSwarmModelStandsInForItsOwnFullModel) {
+  for (int skin = 0; skin < k_game_pool_item_count; ++skin) {
+    const auto type = static_cast<GamePoolItemType>(skin);
+    EXPECT_EQ(game_pool_item_swarm_model(type), std::string(game_pool_item_model(type)) + "_swarm") << skin;
+  }
+}
+
 TEST(GamePoolItemModel, AValueOutsideTheSkinsHasNoModel) {
-  for (int value : {-1, k_game_pool_item_count})
+  for (int value : {-1, k_game_pool_item_count}) {
     EXPECT_TRUE(game_pool_item_model(static_cast<GamePoolItemType>(value)).empty()) << value;
+    EXPECT_TRUE(game_pool_item_swarm_model(static_cast<GamePoolItemType>(value)).empty()) << value;
+  }
 }
 
 }  // namespace
