@@ -12,7 +12,6 @@ namespace app {
 namespace {
 
 constexpr const char* k_title = "Skyvane";
-constexpr const char* k_font_file = "fonts/Comfortaa-Bold.ttf";
 
 }  // namespace
 
@@ -21,7 +20,7 @@ engine::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::World& worl
   std::string error;
   auto window = platform::SdlWindow::open(k_title, size, error);
   if (!window) return engine::Error{"cannot open a window: " + error + "; --headless runs without one"};
-  auto renderer = render::GlRenderer::create(window->api(), assets / k_font_file);
+  auto renderer = render::GlRenderer::create(window->api(), assets / render::k_font_file);
   if (!renderer)
     return engine::Error{std::string("cannot draw in the window (") + render::gl_api_name(window->api()) +
                          "): " + renderer.error()};

@@ -12,7 +12,6 @@
 namespace app {
 namespace {
 
-constexpr const char* k_font_file = "fonts/Comfortaa-Bold.ttf";
 // A frame that ends within this of the moment counts as reaching it: 1/60 s steps add up
 // with rounding.
 constexpr double k_clock_slack = 1e-9;
@@ -24,7 +23,7 @@ engine::Result<std::unique_ptr<Screenshot>> Screenshot::open(engine::World& worl
   auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, settings.width, settings.height);
   if (!gl) return engine::Error{"cannot take a screenshot: " + gl.error()};
   gl.value()->bind();
-  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / k_font_file);
+  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / render::k_font_file);
   if (!renderer) return engine::Error{"cannot take a screenshot: " + renderer.error()};
   std::unique_ptr<Screenshot> shot(new Screenshot(world, std::move(settings), std::move(gl.value())));
   shot->renderer_ = std::move(renderer.value());

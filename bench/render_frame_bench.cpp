@@ -24,7 +24,6 @@ using ZandrelSkyvane::GameController;
 constexpr double k_frame = 1.0 / 60.0;
 // The mid-run moment of the screenshot test.
 constexpr int k_mid_run_frames = 642;
-constexpr const char* k_font = SKYVANE_ASSETS_DIR "/fonts/Comfortaa-Bold.ttf";
 
 // Shows `arrows` arrows the way a high upgrade level would: the visible cap raised and the
 // missing arrows added through the swarm's count path, which lays them out in its rings.
@@ -42,7 +41,7 @@ void BM_RenderFrame(benchmark::State& state) {
     return;
   }
   (*gl)->bind();
-  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, k_font);
+  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, std::filesystem::path(SKYVANE_ASSETS_DIR) / render::k_font_file);
   if (!renderer) {
     state.SkipWithError(renderer.error().c_str());
     return;

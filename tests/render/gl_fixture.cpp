@@ -12,7 +12,7 @@ void GlFixture::open(int width, int height) {
     GTEST_SKIP() << gl.error();
   }
   gl_ = std::move(gl.value());
-  auto renderer = GlRenderer::create(GetParam(), std::string(SKYVANE_ASSETS_DIR) + "/fonts/Comfortaa-Bold.ttf");
+  auto renderer = GlRenderer::create(GetParam(), std::filesystem::path(SKYVANE_ASSETS_DIR) / k_font_file);
   ASSERT_TRUE(renderer) << renderer.error();
   renderer_ = std::move(renderer.value());
 }

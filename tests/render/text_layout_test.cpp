@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "render/gl_renderer.hpp"
 #include "render/sdf_font.hpp"
 
 namespace render {
@@ -13,7 +14,7 @@ namespace {
 
 const SdfFont& shipped_font() {
   static const SdfFont font = [] {
-    auto loaded = SdfFont::load(std::string(SKYVANE_ASSETS_DIR) + "/fonts/Comfortaa-Bold.ttf");
+    auto loaded = SdfFont::load(std::filesystem::path(SKYVANE_ASSETS_DIR) / k_font_file);
     EXPECT_TRUE(loaded) << loaded.error();
     return std::move(loaded.value());
   }();
