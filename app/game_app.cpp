@@ -166,6 +166,8 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   if (!config) return engine::Error{config.error()};
   if (auto registered = ZandrelSkyvane::register_game(world, config.value()); !registered)
     return engine::Error{registered.error()};
+  // Asked for after the entry screen, so it is the one that appears.
+  if (!options.scene.empty()) world.load_scene(options.scene);
   if (!options.record.empty()) {
     auto recorder = SessionRecorder::open(options.record, world, options.seed);
     if (!recorder) return engine::Error{recorder.error()};

@@ -1,9 +1,12 @@
 #include "app/options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
+
+#include "game/track/test_scenes.hpp"
 
 namespace app {
 namespace {
@@ -84,6 +87,17 @@ const std::map<std::string, ValueParser>& value_flags() {
            return bad_value(flag, v, "a size WIDTHxHEIGHT in pixels, such as 540x960");
          o.width = w;
          o.height = h;
+         return std::nullopt;
+       }},
+      {"--scene",
+       [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
+         const auto& names = ZandrelSkyvane::k_test_scene_names;
+         if (std::find(names.begin(), names.end(), v) == names.end()) {
+           std::string known;
+           for (std::string_view name : names) known += (known.empty() ? "" : " or ") + std::string(name);
+           return bad_value(flag, v, ("a test scene, " + known).c_str());
+         }
+         o.scene = v;
          return std::nullopt;
        }},
       {"--store", std::bind(text_into, &Options::store, _1, _2, _3)},

@@ -10,6 +10,7 @@
 #include "game/flow/game_scene.hpp"
 #include "game/swarm/arrow_pool.hpp"
 #include "game/track/map_template.hpp"
+#include "game/track/test_scenes.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -29,6 +30,7 @@ engine::Result<> register_game(engine::World& world, const GameConfig& config) {
   world.register_scene(k_entry_scene_name,
                        [config, clips](engine::World& w) { build_entry_scene(w, config, clips); });
   world.register_scene(k_game_scene_name, [config](engine::World& w) { build_game_scene(w, config); });
+  register_test_scenes(world);
   world.load_scene(k_entry_scene_name);
   return engine::Result<>::success();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The one entry point the app and the tests share. The world must already hold the Resources
 // and ObjectPool services (a PreferenceStore and a Host for a real run). Registers the arrow
-// pool, the map templates and both scenes, then asks for the entry scene, which appears at the
-// end of the next frame.
+// pool, the map templates, both scenes and the tools' test scenes, then asks for the entry scene,
+// which appears at the end of the next frame.
 #include "engine/core/result.hpp"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/view/light.hpp"
 #include "engine/view/mesh_renderer.hpp"
 #include "engine/view/text_mesh.hpp"
 #include "engine/view/view_system.hpp"
@@ -19,6 +20,10 @@ constexpr float k_shadow_lift = 0.03f;
 constexpr float k_shadow_thickness = 0.02f;
 constexpr engine::Vec4 k_label_outline{0.08f, 0.1f, 0.2f, 1.0f};
 constexpr float k_label_outline_width = 0.1f;
+// A cool ambient keeps the shaded sides coloured.
+constexpr engine::Vec3 k_sun_angles{50.0f, 20.0f, 0.0f};
+constexpr engine::Vec3 k_sun_colour{0.78f, 0.74f, 0.66f};
+constexpr engine::Vec3 k_sky_ambient{0.42f, 0.47f, 0.58f};
 
 struct LookMaterials {
   std::array<engine::MaterialId, 3> ids{};
@@ -67,6 +72,15 @@ engine::GameObject& add_shadow(engine::GameObject& object, float diameter) {
   shadow.transform().set_local_scale({diameter, k_shadow_thickness, diameter});
   add_model(shadow, k_shadow_model, LookMaterial::shadow);
   return shadow;
+}
+
+engine::GameObject& add_sun(engine::World& world) {
+  engine::GameObject& sun = world.create_object("Directional Light");
+  sun.transform().set_local_euler_angles(k_sun_angles);
+  auto& light = sun.add_component<engine::Light>();
+  light.set_color(k_sun_colour);
+  light.set_ambient(k_sky_ambient);
+  return sun;
 }
 
 engine::TextMesh& add_label(engine::GameObject& object, float size) {

@@ -29,6 +29,8 @@ engine::MeshRenderer& add_model(engine::GameObject& object, std::string_view mod
                                 LookMaterial material = LookMaterial::solid, engine::Vec4 tint = engine::Vec4(1.0f));
 // A child "shadow" lying just above the object's ground plane, `diameter` across.
 engine::GameObject& add_shadow(engine::GameObject& object, float diameter);
+// The scene's one light: warm, from above and in front of what faces the swarm.
+engine::GameObject& add_sun(engine::World& world);
 // White with a dark outline, readable over sky and road alike; `size` is the line height.
 engine::TextMesh& add_label(engine::GameObject& object, float size);
 

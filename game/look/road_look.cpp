@@ -5,16 +5,16 @@
 #include "engine/view/mesh_renderer.hpp"
 #include "engine/view/view_system.hpp"
 #include "game/look/look.hpp"
-#include "game/look/road_ribbon.hpp"
 
 namespace ZandrelSkyvane {
 
 void RoadLook::on_destroy() { world().view().assets().meshes.release(mesh); }
 
-RoadLook& add_road_look(engine::GameObject& road, const std::vector<engine::Vec3>& track) {
+RoadLook& add_road_look(engine::GameObject& road, const std::vector<engine::Vec3>& track,
+                        const RibbonShape& shape) {
   engine::World& world = road.world();
   auto& look = road.add_component<RoadLook>();
-  look.mesh = world.view().assets().meshes.add(road_ribbon(track));
+  look.mesh = world.view().assets().meshes.add(road_ribbon(track, shape));
   road.add_component<engine::MeshRenderer>(look.mesh, look_material(world, LookMaterial::solid));
   return look;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/view/asset_id.hpp"
+#include "game/look/road_ribbon.hpp"
 
 namespace engine {
 class GameObject;
@@ -21,6 +22,7 @@ class RoadLook : public engine::Component {
 };
 
 // Puts the ribbon of the sampled track on `road`; the points are in the road object's own space.
-RoadLook& add_road_look(engine::GameObject& road, const std::vector<engine::Vec3>& track);
+RoadLook& add_road_look(engine::GameObject& road, const std::vector<engine::Vec3>& track,
+                        const RibbonShape& shape = {});
 
 }  // namespace ZandrelSkyvane

@@ -10,7 +10,8 @@ TEST(Options, ReadsEveryFlag) {
                                      "l.txt", "--host-log", "h.jsonl", "--events", "e.jsonl", "--video", "never",
                                      "--video-delay", "2.5", "--script", "run.txt", "--bot", "--levels", "3",
                                      "--results", "r.jsonl", "--assets", "a", "--size", "720x1280",
-                                     "--record", "rec.txt", "--screenshot", "shot.png", "--at", "4.5"});
+                                     "--record", "rec.txt", "--screenshot", "shot.png", "--at", "4.5",
+                                     "--scene", "waypoints"});
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   const Options& o = parsed.value();
   EXPECT_TRUE(o.headless);
@@ -32,6 +33,7 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(o.record, "rec.txt");
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_EQ(o.at, 4.5);
+  EXPECT_EQ(o.scene, "waypoints");
 }
 
 TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
@@ -53,6 +55,8 @@ TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
       {{"--size", "0x960"}, "option --size: '0x960' is not a size WIDTHxHEIGHT in pixels, such as 540x960"},
       {{"--size", "540x960x2"}, "option --size: '540x960x2' is not a size WIDTHxHEIGHT in pixels, such as 540x960"},
       {{"--record", ""}, "option --record needs a file name"},
+      {{"--scene", "SkyvaneGame"}, "option --scene: 'SkyvaneGame' is not a test scene, waypoints or temp"},
+      {{"--scene"}, "option --scene needs a value"},
       {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
       {{"--headless", "--at", "2"}, "--at needs --screenshot"},
       {{"--headless", "--screenshot", "a.png", "--at", "-1"}, "option --at: '-1' is not a number of seconds"},
