@@ -29,7 +29,8 @@ std::vector<Section> sections_of(const std::vector<engine::Vec3>& track, float l
   std::vector<Section> sections;
   if (points.size() < 2) return sections;
   const engine::Vec3 first_direction = glm::normalize(points[1] - points[0]);
-  points.insert(points.begin(), points[0] - first_direction * lead_in);
+  // A lead-in too short to see would be a doubled point with no direction through it.
+  if (lead_in > k_min_step) points.insert(points.begin(), points[0] - first_direction * lead_in);
   for (std::size_t i = 0; i < points.size(); ++i) {
     // Mitred at the bends: the direction through a point is that of its two neighbours.
     const engine::Vec3 before = points[i == 0 ? 0 : i - 1];

@@ -33,14 +33,15 @@ constexpr float k_speed = 8.0f;
 // The mover flies on the track's line, this far above the road's top.
 constexpr float k_road_drop = 1.0f;
 
-constexpr engine::Vec3 k_wall_center{6.0f, -k_road_drop, 20.0f};
+// In the inside of the bend, over the sky: it falls away instead of through the road.
+constexpr engine::Vec3 k_wall_center{-0.4f, -k_road_drop, 20.0f};
 constexpr int k_wall_columns = 4;
 constexpr int k_wall_rows = 3;
 constexpr float k_brick = 1.2f;
 constexpr std::array<engine::Vec4, 2> k_brick_colours{engine::Vec4(0.95f, 0.45f, 0.3f, 1.0f),
                                                       engine::Vec4(1.0f, 0.7f, 0.3f, 1.0f)};
 
-constexpr engine::Vec3 k_sphere_position{6.0f, -k_road_drop, 16.0f};
+constexpr engine::Vec3 k_sphere_position{2.6f, -k_road_drop, 11.5f};
 
 constexpr engine::Vec3 k_sorting_position{-2.2f, -k_road_drop, 5.0f};
 constexpr float k_cube = 0.7f;
@@ -117,7 +118,7 @@ void add_sorting(engine::World& world) {
   engine::GameObject& cubes = world.create_object("cubes", &sorting.transform());
   for (int i = 0; i < 2; ++i) {
     engine::GameObject& cube = world.create_object("cube", &cubes.transform());
-    cube.transform().set_local_position({0.0f, (static_cast<float>(i) + 0.5f) * k_cube, 1.2f * k_cube});
+    cube.transform().set_local_position({1.3f * k_cube, (static_cast<float>(i) + 0.5f) * k_cube, 0.0f});
     cube.transform().set_local_scale(engine::Vec3(k_cube));
     add_model(cube, "box", LookMaterial::solid, k_cube_colour);
   }

@@ -8,6 +8,7 @@
 #include "engine/view/text_mesh.hpp"
 #include "game/look/look.hpp"
 #include "game/look/road_look.hpp"
+#include "game/look/shadow_follow_helper.hpp"
 #include "game/track/face_target_helper.hpp"
 #include "game/track/move_helper.hpp"
 #include "game/track/test_scene_parts.hpp"
@@ -19,7 +20,7 @@ namespace ZandrelSkyvane {
 namespace {
 
 constexpr int k_waypoints = 8;
-constexpr float k_ring_radius = 7.0f;
+constexpr float k_ring_radius = 5.5f;
 // A ring of one road: points of the ribbon around it.
 constexpr int k_ribbon_points = 64;
 constexpr float k_ribbon_half_width = 1.4f;
@@ -36,16 +37,17 @@ constexpr float k_walker_shadow = 1.4f;
 // The flight: laps of a wavy loop above the ring, from the ring's centre.
 constexpr int k_flight_laps = 3;
 constexpr int k_flight_points_per_lap = 24;
-constexpr float k_flight_radius = 4.0f;
+constexpr float k_flight_radius = k_ring_radius;
 constexpr float k_flight_height = 3.5f;
 constexpr float k_flight_wave = 1.0f;
 constexpr int k_flight_waves_per_lap = 3;
 constexpr float k_flight_speed = 6.0f;
 constexpr float k_flyer_scale = 2.2f;
+constexpr float k_flyer_shadow = 1.2f;
 constexpr const char* k_flyer_model = "arrow_elemental";
 
-constexpr engine::Vec3 k_camera_position{0.0f, 13.0f, -17.0f};
-constexpr engine::Vec3 k_camera_target{0.0f, 1.2f, 0.0f};
+constexpr engine::Vec3 k_camera_position{0.0f, 17.0f, -14.0f};
+constexpr engine::Vec3 k_camera_target{0.0f, 0.0f, -1.5f};
 
 engine::Vec3 on_ring(float turns, float radius) {
   const float angle = turns * 2.0f * std::numbers::pi_v<float>;
@@ -127,6 +129,11 @@ MoveHelper& add_flyer(engine::World& world) {
   add_model(body, k_flyer_model);
   auto& helper = flyer.add_component<MoveHelper>();
   helper.move(flight_loop(), k_flight_speed);
+  // On the ground under the flight, so its height reads.
+  engine::GameObject& ground = world.create_object("Flyer shadow");
+  auto& follow = add_shadow(ground, k_flyer_shadow).add_component<ShadowFollowHelper>();
+  follow.target = flyer.transform();
+  follow.diameter = k_flyer_shadow;
   return helper;
 }
 

@@ -74,6 +74,14 @@ TEST(RoadRibbon, ReachesBackBeforeTheStartUnderTheWaitingSwarm) {
   EXPECT_NEAR(b.high.x - b.low.x, 2.0f * shape.half_width, 1e-4f);
 }
 
+TEST(RoadRibbon, WithoutALeadInItStartsAtTheFirstPoint) {
+  RibbonShape shape;
+  shape.lead_in = 0.0f;
+  const Bounds b = bounds_of(road_ribbon({{0, 0, 0}, {0, 0, 10}}, shape));
+  EXPECT_NEAR(b.low.z, 0.0f, 1e-4f);
+  EXPECT_NEAR(b.high.z, 10.0f, 1e-4f);
+}
+
 TEST(RoadRibbon, ATrackWithoutTwoDistinctPointsHasNoRoad) {
   for (const std::vector<Vec3>& track : {std::vector<Vec3>{}, {{1, 0, 1}}, {{1, 0, 1}, {1, 0, 1}}})
     EXPECT_TRUE(road_ribbon(track).vertices.empty()) << track.size();
