@@ -99,6 +99,26 @@ TEST_F(EndToEnd, WithoutAPressTheGameSceneNeverStarts) {
   EXPECT_EQ(read("events.jsonl"), "");
 }
 
+// The tools' scenes start instead of the entry screen and play their buttons without an error;
+// the waypoint walker writes its end-of-list line as it laps.
+TEST_F(EndToEnd, EachTestSceneRunsByNameAndItsButtonsWork) {
+  struct Case {
+    const char* scene;
+    const char* script;
+  };
+  for (const Case c : {Case{"waypoints", "0.5 click fly\n"}, Case{"temp", "0.2 click restart\n0.5 click test_fire\n"}}) {
+    const std::string scene = c.scene;
+    write("run.txt", c.script);
+    ASSERT_EQ(run(common_args() + " --scene " + scene + " --frames 900 --script " + file("run.txt").string()), 0)
+        << read("stderr.txt");
+    EXPECT_EQ(read("stderr.txt"), "") << scene;
+    EXPECT_EQ(read("host.jsonl"), "") << scene << ": the game scene never loads";
+  }
+  const std::string log = read("log.txt");
+  EXPECT_EQ(log.find("error"), std::string::npos) << log;
+  EXPECT_NE(log.find("move on list end"), std::string::npos) << log;
+}
+
 TEST_F(EndToEnd, BadStartsExitWithStatusTwoAndOneLineNamingTheProblem) {
   struct Case {
     std::string args;

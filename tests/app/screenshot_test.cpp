@@ -23,6 +23,9 @@ constexpr Shot k_shots[] = {
     {"mid_run_gates_and_enemy", "--bot --at 10.7"},
     {"podium_row", "--bot --at 17"},
     {"success_screen", "--bot --at 20.2"},
+    // The tools' test scenes, also shown in the README.
+    {"scene_waypoints", "--scene waypoints --at 2"},
+    {"scene_temp", "--scene temp --at 1.9", "0.2 click restart\n1.5 click test_fire\n"},
 };
 
 // Edges may fall on other pixels where the simulation's last bits differ between builds.
