@@ -1,5 +1,6 @@
 #include "engine/host/host_messages.hpp"
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,11 @@ struct HostMessages::Queue {
 
   void deliver() {
     // Taken out first: whatever the handlers post belongs to the next frame.
-    std::vector<Message> now = std::exchange(messages, {});
+    std::vector<Message> now;
+    {
+      const std::lock_guard lock(mutex);
+      now = std::exchange(messages, {});
+    }
     for (const Message& m : now) {
       if (observer) observer(m.object, m.method, m.argument);
       GameObject* target = nullptr;
@@ -36,6 +41,7 @@ struct HostMessages::Queue {
   }
 
   World& world;
+  mutable std::mutex mutex;  // the host may post from its own threads
   std::vector<Message> messages;
   Observer observer;
 };
@@ -47,10 +53,14 @@ HostMessages::HostMessages(World& world)
 HostMessages::~HostMessages() = default;
 
 void HostMessages::post(std::string object, std::string method, std::string argument) {
+  const std::lock_guard lock(queue_->mutex);
   queue_->messages.push_back({std::move(object), std::move(method), std::move(argument)});
 }
 
-std::size_t HostMessages::pending() const { return queue_->messages.size(); }
+std::size_t HostMessages::pending() const {
+  const std::lock_guard lock(queue_->mutex);
+  return queue_->messages.size();
+}
 
 void HostMessages::set_observer(Observer observer) { queue_->observer = std::move(observer); }
 

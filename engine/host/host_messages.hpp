@@ -1,8 +1,8 @@
 #pragma once
-// Messages from the host to scene objects. They may be posted at any time; each is delivered at
-// the start of the next frame, in posting order, to the root object of that name in any loaded
-// scene (active or not) through GameObject::send. Messages posted while delivering wait for the
-// frame after.
+// Messages from the host to scene objects. They may be posted at any time and from any thread;
+// each is delivered on the game thread at the start of the next frame, in posting order, to the
+// root object of that name in any loaded scene (active or not) through GameObject::send.
+// Messages posted while delivering wait for the frame after.
 #include <cstddef>
 #include <functional>
 #include <memory>

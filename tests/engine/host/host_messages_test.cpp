@@ -80,6 +80,29 @@ TEST_F(HostMessagesTest, PostedWhileDeliveringWaitsForTheFrameAfter) {
   EXPECT_EQ(log_.at(2), "2 Reward(from handler)");
 }
 
+TEST_F(HostMessagesTest, PostsFromManyThreadsAllArriveOnTheGameThreadInEachThreadsOrder) {
+  Bridge& bridge = add_bridge("Bridge");
+  constexpr int k_threads = 4;
+  constexpr int k_each = 500;
+  std::vector<std::thread> posters;
+  for (int t = 0; t < k_threads; ++t)
+    posters.emplace_back([this, t] {
+      for (int i = 0; i < k_each; ++i) messages_.post("Bridge", "Reward", std::to_string(t) + ":" + std::to_string(i));
+    });
+  for (std::thread& p : posters) p.join();
+  world_.step(1);
+
+  std::vector<int> next(k_threads, 0);
+  for (const std::string& line : log_) {
+    if (line == "1 update") continue;
+    const std::size_t colon = line.find(':');
+    const int thread = std::stoi(line.substr(std::string("1 Reward(").size()));
+    EXPECT_EQ(std::stoi(line.substr(colon + 1)), next.at(thread)++) << line;
+  }
+  EXPECT_EQ(next, std::vector<int>(k_threads, k_each));
+  for (std::thread::id id : bridge.threads) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
 TEST_F(HostMessagesTest, ReachesInactiveAndSurvivingRoots) {
   Bridge& hidden = add_bridge("Hidden");
   hidden.game_object().set_active(false);
