@@ -107,7 +107,8 @@ GameApp::GameApp(const Options& options) : state_(std::make_unique<State>(option
 GameApp::~GameApp() { engine::set_log_sink(nullptr); }
 
 engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
-                                                         const std::filesystem::path& assets) {
+                                                         const std::filesystem::path& assets,
+                                                         const HostMaker& make_host) {
   if (auto routed = route_log(log_path(options), !options.headless); !routed) return engine::Error{routed.error()};
   std::unique_ptr<GameApp> app(new GameApp(options));
   State& p = *app->state_;
@@ -144,18 +145,24 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   world.services().add(std::move(store.value()));
   world.services().emplace<engine::Resources>(world, assets.string());
   world.services().emplace<engine::ObjectPool>(world);
-  world.services().emplace<engine::HostMessages>(world);
+  auto& messages = world.services().emplace<engine::HostMessages>(world);
   world.services().emplace<engine::UiSystem>(world);
   if (p.window) add_window_audio(world, *p.window);
 
-  DesktopHost::Settings host_settings{options.host_log, options.video, options.video_delay, quit, false, {}};
-  if (p.window) {
-    host_settings.screens = true;
-    host_settings.vibrate = [&p](int milliseconds) { p.window->vibrate(milliseconds); };
+  if (make_host) {
+    auto host = make_host(world, messages);
+    if (!host) return engine::Error{host.error()};
+    world.services().add<engine::Host>(std::move(host.value()));
+  } else {
+    DesktopHost::Settings host_settings{options.host_log, options.video, options.video_delay, quit, false, {}};
+    if (p.window) {
+      host_settings.screens = true;
+      host_settings.vibrate = [&p](int milliseconds) { p.window->vibrate(milliseconds); };
+    }
+    auto host = DesktopHost::create(world, std::move(host_settings));
+    if (!host) return engine::Error{host.error()};
+    world.services().add<engine::Host>(std::move(host.value()));
   }
-  auto host = DesktopHost::create(world, std::move(host_settings));
-  if (!host) return engine::Error{host.error()};
-  world.services().add<engine::Host>(std::move(host.value()));
   if (!options.events.empty()) {
     auto sink = AnalyticsSink::open(options.events);
     if (!sink) return engine::Error{sink.error()};

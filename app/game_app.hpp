@@ -1,12 +1,15 @@
 #pragma once
 // The game process: options in, services wired, the entry scene loaded, frames run.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/options.hpp"
 #include "engine/core/result.hpp"
 
 namespace engine {
+class Host;
+class HostMessages;
 class World;
 }
 
@@ -14,9 +17,15 @@ namespace app {
 
 class GameApp {
  public:
-  // Fails with one line (a file that cannot be opened, a broken config or script) before anything runs.
+  // The activity the game runs inside, answering through the world's messages; a phone's.
+  using HostMaker =
+      std::function<engine::Result<std::unique_ptr<engine::Host>>(engine::World&, engine::HostMessages&)>;
+
+  // Fails with one line (a file that cannot be opened, a broken config or script) before anything
+  // runs. Without a host maker the desktop host stands in for the phone.
   static engine::Result<std::unique_ptr<GameApp>> create(const Options& options,
-                                                         const std::filesystem::path& assets);
+                                                         const std::filesystem::path& assets,
+                                                         const HostMaker& make_host = {});
   ~GameApp();
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
