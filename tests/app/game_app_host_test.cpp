@@ -34,17 +34,17 @@ class GameAppHostTest : public testing::Test {
   Options options_;
 };
 
+using HostResult = engine::Result<std::unique_ptr<engine::Host>>;
+
 TEST_F(GameAppHostTest, AGivenHostTakesTheGamesCallsAndAnswersThroughTheWorldsMessages) {
   engine::RecordingHost* made = nullptr;
   engine::HostMessages* answers_to = nullptr;
-  auto game = GameApp::create(options_, SKYVANE_ASSETS_DIR,
-                              [&](engine::World&, engine::HostMessages& messages)
-                                  -> engine::Result<std::unique_ptr<engine::Host>> {
-                                answers_to = &messages;
-                                auto host = std::make_unique<engine::RecordingHost>();
-                                made = host.get();
-                                return std::unique_ptr<engine::Host>(std::move(host));
-                              });
+  auto game = GameApp::create(options_, SKYVANE_ASSETS_DIR, [&](engine::World&, engine::HostMessages& messages) {
+    answers_to = &messages;
+    auto host = std::make_unique<engine::RecordingHost>();
+    made = host.get();
+    return HostResult(std::move(host));
+  });
   ASSERT_TRUE(game) << game.error();
   EXPECT_EQ(answers_to, game.value()->world().services().find<engine::HostMessages>());
   EXPECT_EQ(game.value()->run(), 0);
@@ -55,9 +55,7 @@ TEST_F(GameAppHostTest, AGivenHostTakesTheGamesCallsAndAnswersThroughTheWorldsMe
 
 TEST_F(GameAppHostTest, AHostThatCannotStartStopsTheGameWithItsReason) {
   auto game = GameApp::create(options_, SKYVANE_ASSETS_DIR,
-                              [](engine::World&, engine::HostMessages&) -> engine::Result<std::unique_ptr<engine::Host>> {
-                                return engine::Error{"no activity"};
-                              });
+                              [](engine::World&, engine::HostMessages&) { return HostResult(engine::Error{"no activity"}); });
   ASSERT_FALSE(game);
   EXPECT_EQ(game.error(), "no activity");
 }

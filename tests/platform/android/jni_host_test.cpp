@@ -4,11 +4,14 @@
 #include <jni.h>
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -44,7 +47,7 @@ std::string take_vm_output() {
 }
 
 // A VM can be created once per process, so every test shares it; it is never destroyed.
-JavaVM& test_vm() {
+JavaVM* test_vm() {
   static JavaVM* vm = [] {
     std::string classpath = std::string("-Djava.class.path=") + SKYVANE_HOST_TEST_CLASSPATH;
     std::string check = "-Xcheck:jni";
@@ -59,12 +62,12 @@ JavaVM& test_vm() {
     void* env = nullptr;
     return JNI_CreateJavaVM(&created, &env, &args) == JNI_OK ? created : nullptr;
   }();
-  return *vm;
+  return vm;
 }
 
 JNIEnv& this_thread_env() {
   void* env = nullptr;
-  test_vm().GetEnv(&env, JNI_VERSION_1_6);
+  test_vm()->GetEnv(&env, JNI_VERSION_1_6);
   return *static_cast<JNIEnv*>(env);
 }
 
@@ -79,7 +82,7 @@ struct Counter : engine::Component {
 class JniHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(&test_vm(), nullptr) << "no Java VM: " << take_vm_output();
+    ASSERT_NE(test_vm(), nullptr) << "no Java VM: " << take_vm_output();
     env_ = &this_thread_env();
     ASSERT_EQ(env_->PushLocalFrame(32), JNI_OK);
     take_vm_output();
@@ -109,16 +112,18 @@ class JniHostTest : public ::testing::Test {
 
   std::string activity_calls() {
     const jclass type = env_->GetObjectClass(activity_);
-    const auto calls = static_cast<jstring>(env_->CallObjectMethod(activity_, env_->GetMethodID(type, "calls", "()Ljava/lang/String;")));
+    const jmethodID calls_method = env_->GetMethodID(type, "calls", "()Ljava/lang/String;");
+    const auto calls = static_cast<jstring>(env_->CallObjectMethod(activity_, calls_method));
     EXPECT_FALSE(env_->ExceptionCheck());
     return to_utf8(*env_, calls);
   }
 
   void send_message(const char* object, const char* method, std::u16string_view text) {
     const jclass bridge = env_->FindClass(k_bridge_class);
+    const jstring java_text =
+        env_->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size()));
     env_->CallStaticVoidMethod(bridge, env_->GetStaticMethodID(bridge, "sendMessage", k_send_signature),
-                               env_->NewStringUTF(object), env_->NewStringUTF(method),
-                               env_->NewString(reinterpret_cast<const jchar*>(text.data()), static_cast<jsize>(text.size())));
+                               env_->NewStringUTF(object), env_->NewStringUTF(method), java_text);
     ASSERT_FALSE(env_->ExceptionCheck());
   }
 
@@ -140,7 +145,8 @@ TEST_F(JniHostTest, TheGamesRequestsCallTheActivityMethodsOfTheirNamesWithTheirA
   KorvatAdsManager::Instance(world_).CreateVibrator(-3);
   const std::int32_t vibrate[] = {10};
   host_->call("vibrate", vibrate);
-  EXPECT_EQ(activity_calls(), "ShowBanner(7) VisableBanner(100) ShowChaPing() OutGame(1) createVibrator(-3) vibrate(10)");
+  EXPECT_EQ(activity_calls(),
+            "ShowBanner(7) VisableBanner(100) ShowChaPing() OutGame(1) createVibrator(-3) vibrate(10)");
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -184,7 +190,7 @@ TEST_F(JniHostTest, AThreadTheVmDoesNotKnowIsAttachedForTheCallOnly) {
     const std::int32_t args[] = {5};
     host_->call("ShowBanner", args);
     void* env = nullptr;
-    attached_after = test_vm().GetEnv(&env, JNI_VERSION_1_6);
+    attached_after = test_vm()->GetEnv(&env, JNI_VERSION_1_6);
   });
   native.join();
   EXPECT_EQ(activity_calls(), "ShowBanner(5)");
@@ -192,7 +198,7 @@ TEST_F(JniHostTest, AThreadTheVmDoesNotKnowIsAttachedForTheCallOnly) {
   const std::int32_t args[] = {6};
   host_->call("ShowBanner", args);
   void* env = nullptr;
-  EXPECT_EQ(test_vm().GetEnv(&env, JNI_VERSION_1_6), JNI_OK);  // a thread the VM knew stays attached
+  EXPECT_EQ(test_vm()->GetEnv(&env, JNI_VERSION_1_6), JNI_OK);  // a thread the VM knew stays attached
   EXPECT_TRUE(errors_.empty());
 }
 
