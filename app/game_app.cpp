@@ -14,10 +14,10 @@
 #include "app/screenshot.hpp"
 #include "app/script_player.hpp"
 #include "app/session_recorder.hpp"
+#include "app/sqlite_preference_store.hpp"
 #include "engine/audio/audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/data/preference_store.hpp"
 #include "engine/host/host_messages.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
@@ -140,9 +140,9 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
     if (p.levels && ++p.finished_runs >= *p.levels) p.quit = true;
   });
 
-  auto store = engine::PreferenceStore::open(store_path(options));
+  auto store = SqlitePreferenceStore::open(store_path(options));
   if (!store) return engine::Error{store.error()};
-  world.services().add(std::move(store.value()));
+  world.services().add<engine::PreferenceStore>(std::move(store.value()));
   world.services().emplace<engine::Resources>(world, assets.string());
   world.services().emplace<engine::ObjectPool>(world);
   auto& messages = world.services().emplace<engine::HostMessages>(world);

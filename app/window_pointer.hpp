@@ -1,12 +1,9 @@
 #pragma once
-// Turns the window's mouse and touch events into the engine's primary pointer, as a phone
-// would: the first finger down (or the left button) owns the pointer until it lifts, and every
-// other finger is ignored. Positions become drawable pixels, the canvas's screen pixels.
-#include <cstdint>
-#include <optional>
-
+// Turns the window's mouse and touch events into the engine's primary pointer. Positions
+// become drawable pixels, the canvas's screen pixels.
 #include <SDL.h>
 
+#include "app/primary_pointer.hpp"
 #include "platform/sdl_window.hpp"
 
 namespace engine {
@@ -22,22 +19,14 @@ class WindowPointer {
   // Feeds `event` to `input` when it is a pointer event.
   void feed(const SDL_Event& event, engine::Input& input);
   // Lifts the pointer where it is, if it is down: the window lost the player's attention.
-  void release(engine::Input& input);
+  void release(engine::Input& input) { pointer_.release(input); }
 
  private:
-  enum class Owner : std::uint8_t { none, mouse, finger };
-  void down(Owner owner, float x, float y, engine::Input& input);
-  void move(float x, float y, engine::Input& input);
-  void up(float x, float y, engine::Input& input);
-
+  PrimaryPointer pointer_;
   float scale_x_ = 1.0f;
   float scale_y_ = 1.0f;
   float drawable_w_ = 0.0f;
   float drawable_h_ = 0.0f;
-  Owner owner_ = Owner::none;
-  SDL_FingerID finger_ = 0;
-  float last_x_ = 0.0f;
-  float last_y_ = 0.0f;
 };
 
 }  // namespace app

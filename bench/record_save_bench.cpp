@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/data/preference_store.hpp"
+#include "app/sqlite_preference_store.hpp"
 #include "engine/data/record.hpp"
 #include "game/data/player_data.hpp"
 
@@ -33,7 +33,7 @@ void BM_RecordSave(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / ("skyvane-save-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir, ec);
   {
-    auto opened = engine::PreferenceStore::open(dir / "prefs.db");
+    auto opened = app::SqlitePreferenceStore::open(dir / "prefs.db");
     if (!opened) {
       state.SkipWithError(opened.error().c_str());
       return;

@@ -26,7 +26,7 @@ TEST_F(EndToEnd, StartButtonLeadsIntoTheGameSceneWhichAsksForTheBannerAndLoadsMa
   EXPECT_EQ(read("events.jsonl"), "{\"kind\":\"custom\",\"id\":\"Map_0\",\"map\":{\"进入\":\"1\"}}\n");
   EXPECT_NE(read("log.txt").find("ShowBanner...........0"), std::string::npos);
 
-  auto store = engine::PreferenceStore::open(file("prefs.db"));
+  auto store = app::SqlitePreferenceStore::open(file("prefs.db"));
   ASSERT_TRUE(store.ok()) << store.error();
   const auto record = store.value()->get(k_record_key);
   ASSERT_TRUE(record);

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/data/preference_store.hpp"
+#include "app/sqlite_preference_store.hpp"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +60,7 @@ class GameRunTest : public testing::Test {
   }
 
   std::string stored_record(const char* store = "prefs.db") const {
-    auto opened = engine::PreferenceStore::open(dir_ / store);
+    auto opened = app::SqlitePreferenceStore::open(dir_ / store);
     if (!opened.ok()) return opened.error();
     return opened.value()->get(k_record_key).value_or("");
   }

@@ -14,7 +14,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/read_text_file.hpp"
 #include "engine/core/world.hpp"
-#include "engine/data/preference_store.hpp"
+#include "app/sqlite_preference_store.hpp"
 #include "engine/host/recording_host.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
@@ -59,9 +59,9 @@ struct TempFolder {
 // One world with every service the game asks for; what it sends out is recorded.
 struct GameWorld {
   explicit GameWorld(const std::filesystem::path& folder) {
-    auto opened = engine::PreferenceStore::open(folder / "prefs.db");
+    auto opened = app::SqlitePreferenceStore::open(folder / "prefs.db");
     EXPECT_TRUE(opened) << opened.error();
-    if (opened) store = &world.services().add(std::move(*opened));
+    if (opened) store = &world.services().add<engine::PreferenceStore>(std::move(*opened));
   }
 
   // The entry scene is up after this.

@@ -1,4 +1,4 @@
-#include "engine/data/preference_store.hpp"
+#include "app/sqlite_preference_store.hpp"
 
 #include <sqlite3.h>
 
@@ -10,13 +10,17 @@
 
 #include "engine/core/log.hpp"
 
-namespace engine {
+namespace app {
+
+using engine::log_error;
+using engine::Result;
+
 namespace {
 
 constexpr int k_busy_timeout_ms = 250;
 constexpr const char* k_create_table =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
-// In the order of PreferenceStore::Statement.
+// In the order of SqlitePreferenceStore::Statement.
 constexpr const char* k_statement_sql[] = {
     "SELECT value FROM prefs WHERE key = ?1",
     "SELECT 1 FROM prefs WHERE key = ?1",
@@ -180,15 +184,15 @@ struct ResetOnExit {
 
 }  // namespace
 
-std::filesystem::path PreferenceStore::aside_path(const std::filesystem::path& file, std::string_view stamp) {
+std::filesystem::path SqlitePreferenceStore::aside_path(const std::filesystem::path& file, std::string_view stamp) {
   const std::string base = file.native() + ".corrupt-" + std::string(stamp);
   std::filesystem::path candidate(base);
   for (int counter = 1; taken(candidate); ++counter) candidate = base + "-" + std::to_string(counter);
   return candidate;
 }
 
-Result<std::unique_ptr<PreferenceStore>> PreferenceStore::open(const std::filesystem::path& path) {
-  using Opened = Result<std::unique_ptr<PreferenceStore>>;
+Result<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::open(const std::filesystem::path& path) {
+  using Opened = Result<std::unique_ptr<SqlitePreferenceStore>>;
   if (path.has_parent_path()) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -205,21 +209,21 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::open(const std::filesy
   }
   if (a.outcome != Outcome::Opened)
     return Opened::failure("cannot open preference store \"" + path.string() + "\": " + a.reason);
-  return std::unique_ptr<PreferenceStore>(new PreferenceStore(path, a.db, a.statements));
+  return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, a.db, a.statements));
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path path, sqlite3* db,
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, sqlite3* db,
                                  sqlite3_stmt* const (&statements)[k_statement_count])
     : path_(std::move(path)), db_(db) {
   for (int i = 0; i < k_statement_count; ++i) statements_[i] = statements[i];
 }
 
-PreferenceStore::~PreferenceStore() {
+SqlitePreferenceStore::~SqlitePreferenceStore() {
   for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
   sqlite3_close(db_);
 }
 
-std::optional<std::string> PreferenceStore::get(std::string_view key) const {
+std::optional<std::string> SqlitePreferenceStore::get(std::string_view key) const {
   sqlite3_stmt* s = statements_[k_get];
   ResetOnExit reset{s};
   std::optional<std::string> value;
@@ -235,7 +239,7 @@ std::optional<std::string> PreferenceStore::get(std::string_view key) const {
   return value;
 }
 
-bool PreferenceStore::has(std::string_view key) const {
+bool SqlitePreferenceStore::has(std::string_view key) const {
   sqlite3_stmt* s = statements_[k_has];
   ResetOnExit reset{s};
   int rc = bind(s, 1, key);
@@ -245,7 +249,7 @@ bool PreferenceStore::has(std::string_view key) const {
   return rc == SQLITE_ROW;
 }
 
-Result<> PreferenceStore::set(std::string_view key, std::string_view value) {
+Result<> SqlitePreferenceStore::set(std::string_view key, std::string_view value) {
   sqlite3_stmt* s = statements_[k_set];
   ResetOnExit reset{s};
   int rc = bind(s, 1, key);
@@ -256,7 +260,7 @@ Result<> PreferenceStore::set(std::string_view key, std::string_view value) {
   return Result<>::success();
 }
 
-Result<> PreferenceStore::remove(std::string_view key) {
+Result<> SqlitePreferenceStore::remove(std::string_view key) {
   sqlite3_stmt* s = statements_[k_remove];
   ResetOnExit reset{s};
   int rc = bind(s, 1, key);
@@ -266,4 +270,4 @@ Result<> PreferenceStore::remove(std::string_view key) {
   return Result<>::success();
 }
 
-}  // namespace engine
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "engine/data/preference_store.hpp"
+#include "app/sqlite_preference_store.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -13,8 +13,11 @@
 
 #include "engine/core/log.hpp"
 
-namespace engine {
+namespace app {
 namespace {
+
+using engine::LogLevel;
+using engine::set_log_sink;
 
 namespace fs = std::filesystem;
 
@@ -44,7 +47,7 @@ std::vector<fs::path> files_starting_with(const fs::path& dir, const std::string
 }
 
 // Each test gets its own folder and a captured log.
-class PreferenceStoreTest : public ::testing::Test {
+class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "skyvane-prefs-XXXXXX").string();
@@ -60,8 +63,8 @@ class PreferenceStoreTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  std::unique_ptr<PreferenceStore> open(const fs::path& p) {
-    auto opened = PreferenceStore::open(p);
+  std::unique_ptr<SqlitePreferenceStore> open(const fs::path& p) {
+    auto opened = SqlitePreferenceStore::open(p);
     EXPECT_TRUE(opened.ok()) << opened.error();
     return opened ? std::move(opened).value() : nullptr;
   }
@@ -70,7 +73,7 @@ class PreferenceStoreTest : public ::testing::Test {
   std::vector<std::string> errors_;
 };
 
-TEST_F(PreferenceStoreTest, ReopenSeesEverySetAndRemove) {
+TEST_F(SqlitePreferenceStoreTest, ReopenSeesEverySetAndRemove) {
   const fs::path path = dir_ / "prefs.db";
   {
     auto store = open(path);
@@ -98,7 +101,7 @@ TEST_F(PreferenceStoreTest, ReopenSeesEverySetAndRemove) {
   EXPECT_TRUE(errors_.empty());
 }
 
-TEST_F(PreferenceStoreTest, KeysAndValuesAreStoredVerbatim) {
+TEST_F(SqlitePreferenceStoreTest, KeysAndValuesAreStoredVerbatim) {
   const std::vector<std::string> texts = {
       "a'b\";DROP TABLE x;--",
       "'); DELETE FROM prefs; --",
@@ -127,7 +130,7 @@ TEST_F(PreferenceStoreTest, KeysAndValuesAreStoredVerbatim) {
   EXPECT_FALSE(store->has("a'b"));
 }
 
-TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) {
+TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) {
   std::string noise(4096, '\0');
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
   struct Case {
@@ -174,7 +177,7 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) {
   }
 }
 
-TEST_F(PreferenceStoreTest, EmptyFileAndMissingFoldersMakeAFreshStoreQuietly) {
+TEST_F(SqlitePreferenceStoreTest, EmptyFileAndMissingFoldersMakeAFreshStoreQuietly) {
   write_bytes(dir_ / "empty.db", "");
   for (const fs::path& path : {dir_ / "empty.db", dir_ / "a" / "b" / "prefs.db"}) {
     SCOPED_TRACE(path.string());
@@ -187,23 +190,23 @@ TEST_F(PreferenceStoreTest, EmptyFileAndMissingFoldersMakeAFreshStoreQuietly) {
   EXPECT_TRUE(errors_.empty());
 }
 
-TEST_F(PreferenceStoreTest, AsideNameCountsUpPastTakenNames) {
+TEST_F(SqlitePreferenceStoreTest, AsideNameCountsUpPastTakenNames) {
   const fs::path file = dir_ / "prefs.db";
   const std::string stamp = "20261223T010203";
   const std::string base = file.string() + ".corrupt-" + stamp;
-  EXPECT_EQ(PreferenceStore::aside_path(file, stamp), fs::path(base));
+  EXPECT_EQ(SqlitePreferenceStore::aside_path(file, stamp), fs::path(base));
   write_bytes(base, "");
-  EXPECT_EQ(PreferenceStore::aside_path(file, stamp), fs::path(base + "-1"));
+  EXPECT_EQ(SqlitePreferenceStore::aside_path(file, stamp), fs::path(base + "-1"));
   write_bytes(base + "-1", "");
-  EXPECT_EQ(PreferenceStore::aside_path(file, stamp), fs::path(base + "-2"));
+  EXPECT_EQ(SqlitePreferenceStore::aside_path(file, stamp), fs::path(base + "-2"));
 }
 
-TEST_F(PreferenceStoreTest, UnusablePathIsAnErrorThatMovesNothing) {
+TEST_F(SqlitePreferenceStoreTest, UnusablePathIsAnErrorThatMovesNothing) {
   write_bytes(dir_ / "blocker", "a file where a folder should be");
   fs::create_directory(dir_ / "folder.db");
   for (const fs::path& path : {dir_ / "blocker" / "prefs.db", dir_ / "folder.db"}) {
     SCOPED_TRACE(path.string());
-    auto opened = PreferenceStore::open(path);
+    auto opened = SqlitePreferenceStore::open(path);
     EXPECT_FALSE(opened.ok());
     EXPECT_FALSE(opened.error().empty());
   }
@@ -213,4 +216,4 @@ TEST_F(PreferenceStoreTest, UnusablePathIsAnErrorThatMovesNothing) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace app
