@@ -8,6 +8,7 @@
 #include "app/analytics_sink.hpp"
 #include "app/bot.hpp"
 #include "app/desktop_host.hpp"
+#include "app/game_services.hpp"
 #include "app/game_window.hpp"
 #include "app/mixer_audio_backend.hpp"
 #include "app/run_reporter.hpp"
@@ -15,15 +16,8 @@
 #include "app/script_player.hpp"
 #include "app/session_recorder.hpp"
 #include "app/sqlite_preference_store.hpp"
-#include "engine/audio/audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/host/host_messages.hpp"
-#include "engine/pool/object_pool.hpp"
-#include "engine/resources/resources.hpp"
-#include "engine/ui/ui_system.hpp"
-#include "game/flow/game_config.hpp"
-#include "game/flow/register_game.hpp"
 #include "game/host/analytics.hpp"
 
 namespace app {
@@ -31,7 +25,6 @@ namespace {
 
 constexpr double k_frame_delta = 1.0 / 60.0;
 constexpr const char* k_store_file = "skyvane/prefs.db";
-constexpr const char* k_config_file = "config/game.json";
 
 // The debug log beside the store: a player's terminal is not a debug console.
 constexpr const char* k_window_log_file = "skyvane.log";
@@ -63,15 +56,15 @@ std::filesystem::path log_path(const Options& options) {
 }
 
 // Sound in a window; headless runs stay silent, and so does a window with no audio device.
-void add_window_audio(engine::World& world, GameWindow& window) {
+std::unique_ptr<MixerAudioBackend> open_window_audio(GameWindow& window) {
   std::string error;
   auto audio = MixerAudioBackend::open(error);
   if (!audio) {
     engine::log_debug("no audio device (" + error + "): the game plays silently");
-    return;
+    return nullptr;
   }
   window.set_audio(audio.get());
-  world.services().add<engine::AudioBackend>(std::move(audio));
+  return audio;
 }
 
 }  // namespace
@@ -142,37 +135,25 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
 
   auto store = SqlitePreferenceStore::open(store_path(options));
   if (!store) return engine::Error{store.error()};
-  world.services().add<engine::PreferenceStore>(std::move(store.value()));
-  world.services().emplace<engine::Resources>(world, assets.string());
-  world.services().emplace<engine::ObjectPool>(world);
-  auto& messages = world.services().emplace<engine::HostMessages>(world);
-  world.services().emplace<engine::UiSystem>(world);
-  if (p.window) add_window_audio(world, *p.window);
-
-  if (make_host) {
-    auto host = make_host(world, messages);
-    if (!host) return engine::Error{host.error()};
-    world.services().add<engine::Host>(std::move(host.value()));
-  } else {
-    DesktopHost::Settings host_settings{options.host_log, options.video, options.video_delay, quit, false, {}};
+  GameApp::HostMaker host = make_host;
+  if (!host) {
+    DesktopHost::Settings settings{options.host_log, options.video, options.video_delay, quit, false, {}};
     if (p.window) {
-      host_settings.screens = true;
-      host_settings.vibrate = [&p](int milliseconds) { p.window->vibrate(milliseconds); };
+      settings.screens = true;
+      settings.vibrate = [&p](int milliseconds) { p.window->vibrate(milliseconds); };
     }
-    auto host = DesktopHost::create(world, std::move(host_settings));
-    if (!host) return engine::Error{host.error()};
-    world.services().add<engine::Host>(std::move(host.value()));
+    host = desktop_host_maker(std::move(settings));
   }
+  std::unique_ptr<MixerAudioBackend> audio;
+  if (p.window) audio = open_window_audio(*p.window);
+  if (auto added = add_game_services(world, std::move(store.value()), assets, std::move(audio), host); !added)
+    return engine::Error{added.error()};
   if (!options.events.empty()) {
     auto sink = AnalyticsSink::open(options.events);
     if (!sink) return engine::Error{sink.error()};
     world.services().add<ZandrelSkyvane::Analytics>(std::move(sink.value()));
   }
-
-  auto config = ZandrelSkyvane::load_game_config(assets / k_config_file);
-  if (!config) return engine::Error{config.error()};
-  if (auto registered = ZandrelSkyvane::register_game(world, config.value()); !registered)
-    return engine::Error{registered.error()};
+  if (auto started = start_game(world, assets); !started) return engine::Error{started.error()};
   // Asked for after the entry screen, so it is the one that appears.
   if (!options.scene.empty()) world.load_scene(options.scene);
   if (!options.record.empty()) {

@@ -1,15 +1,13 @@
 #pragma once
 // The game process: options in, services wired, the entry scene loaded, frames run.
 #include <filesystem>
-#include <functional>
 #include <memory>
 
+#include "app/game_services.hpp"
 #include "app/options.hpp"
 #include "engine/core/result.hpp"
 
 namespace engine {
-class Host;
-class HostMessages;
 class World;
 }
 
@@ -17,9 +15,8 @@ namespace app {
 
 class GameApp {
  public:
-  // The activity the game runs inside, answering through the world's messages; a phone's.
-  using HostMaker =
-      std::function<engine::Result<std::unique_ptr<engine::Host>>(engine::World&, engine::HostMessages&)>;
+  // A phone's activity, as the game's host.
+  using HostMaker = app::HostMaker;
 
   // Fails with one line (a file that cannot be opened, a broken config or script) before anything
   // runs. Without a host maker the desktop host stands in for the phone.

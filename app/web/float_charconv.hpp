@@ -1,0 +1,83 @@
+#pragma once
+// The browser toolchain's C++ library (libc++ 13) has integer to_chars and from_chars only. The
+// web build includes this header in every file, so the engine's float text compiles unchanged:
+// shortest round-trip text of a float, text of a double at a precision, and a double read
+// back, each as the standard functions define them, from the C library's printf and strtod.
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+namespace app::web {
+
+inline std::to_chars_result copy_text(char* first, char* last, const char* text, int length) {
+  if (length < 0 || length > last - first) return {last, std::errc::value_too_large};
+  std::memcpy(first, text, static_cast<std::size_t>(length));
+  return {first + length, std::errc{}};
+}
+
+// The fewest significant digits that read back as the same float, as std::to_chars(float) writes.
+inline std::to_chars_result shortest_float_chars(char* first, char* last, float value) {
+  char text[48];
+  int length = 0;
+  for (int digits = 1; digits <= 9; ++digits) {
+    length = std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
+  return copy_text(first, last, text, length);
+}
+
+inline std::to_chars_result double_chars(char* first, char* last, double value, std::chars_format format,
+                                         int precision) {
+  const char* pattern = format == std::chars_format::fixed        ? "%.*f"
+                        : format == std::chars_format::scientific ? "%.*e"
+                        : format == std::chars_format::hex        ? "%.*a"
+                                                                  : "%.*g";
+  const int needed = std::snprintf(nullptr, 0, pattern, precision, value);
+  if (needed < 0) return {last, std::errc::value_too_large};
+  std::string text(static_cast<std::size_t>(needed) + 1, '\0');
+  std::snprintf(text.data(), text.size(), pattern, precision, value);
+  text.pop_back();
+  // The standard's hex form has no "0x" in front.
+  if (format == std::chars_format::hex) text.erase(text[0] == '-' ? 1 : 0, 2);
+  return copy_text(first, last, text.data(), static_cast<int>(text.size()));
+}
+
+// Unlike strtod, no leading space or '+' is taken, and the text need not end in a NUL.
+inline std::from_chars_result double_from_chars(const char* first, const char* last, double& value) {
+  if (first == last || *first == '+' || *first == ' ' || (*first >= '\t' && *first <= '\r'))
+    return {first, std::errc::invalid_argument};
+  std::string text(first, last);
+  // strtod would read "0x1p3" whole; the standard reads its "0" and stops.
+  const std::size_t sign = text[0] == '-' ? 1 : 0;
+  if (text.size() > sign + 1 && text[sign] == '0' && (text[sign + 1] == 'x' || text[sign + 1] == 'X'))
+    text.resize(sign + 1);
+  char* end = nullptr;
+  errno = 0;
+  const double read = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return {first, std::errc::invalid_argument};
+  const char* stop = first + (end - text.c_str());
+  if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+  value = read;
+  return {stop, std::errc{}};
+}
+
+}  // namespace app::web
+
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+namespace std {
+inline to_chars_result to_chars(char* first, char* last, float value) {
+  return app::web::shortest_float_chars(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
+  return app::web::double_chars(first, last, value, format, precision);
+}
+inline from_chars_result from_chars(const char* first, const char* last, double& value,
+                                    chars_format = chars_format::general) {
+  return app::web::double_from_chars(first, last, value);
+}
+}  // namespace std
+#endif
