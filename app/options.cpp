@@ -115,7 +115,7 @@ const std::map<std::string, ValueParser>& value_flags() {
 
 }  // namespace
 
-engine::Result<Options> parse_options(const std::vector<std::string>& args) {
+engine::Result<Options> parse_flags(const std::vector<std::string>& args) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
@@ -128,9 +128,16 @@ engine::Result<Options> parse_options(const std::vector<std::string>& args) {
     if (i + 1 >= args.size()) return engine::Error{"option " + flag + " needs a value"};
     if (auto error = it->second(options, flag, args[++i])) return *error;
   }
+  return options;
+}
+
+engine::Result<Options> parse_options(const std::vector<std::string>& args) {
+  auto parsed = parse_flags(args);
+  if (!parsed) return parsed;
+  const Options& options = parsed.value();
   if (!options.screenshot.empty() && !options.headless) return engine::Error{"--screenshot needs --headless"};
   if (options.at && options.screenshot.empty()) return engine::Error{"--at needs --screenshot"};
-  return options;
+  return parsed;
 }
 
 }  // namespace app

@@ -36,5 +36,7 @@ struct Options {
 
 // Every problem is one line naming the flag or value; the caller prints it and exits with 2.
 engine::Result<Options> parse_options(const std::vector<std::string>& args);
+// Each flag and its value alone, without the rules of how a desktop run combines them.
+engine::Result<Options> parse_flags(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/frame_moment.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/resources/sprite.hpp"
@@ -10,14 +11,6 @@
 #include "render/gl_renderer.hpp"
 
 namespace app {
-namespace {
-
-// A frame that ends within this of the moment counts as reaching it: 1/60 s steps add up
-// with rounding.
-constexpr double k_clock_slack = 1e-9;
-
-}  // namespace
-
 engine::Result<std::unique_ptr<Screenshot>> Screenshot::open(engine::World& world, Settings settings,
                                                              const std::filesystem::path& assets) {
   auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, settings.width, settings.height);
@@ -45,7 +38,7 @@ Screenshot::~Screenshot() {
 }
 
 void Screenshot::before_frame(double step) {
-  if (armed_ || world_.time().real_time + step + k_clock_slack < settings_.at) return;
+  if (armed_ || !frame_reaches(world_.time().real_time, step, settings_.at)) return;
   armed_ = true;
   gl_->bind();
   world_.view().set_renderer(std::move(renderer_));

@@ -1,13 +1,14 @@
 #pragma once
 // The browser toolchain's C++ library (libc++ 13) has integer to_chars and from_chars only. The
 // web build includes this header in every file, so the engine's float text compiles unchanged:
-// shortest round-trip text of a float, text of a double at a precision, and a double read
+// shortest round-trip text of a float or a double, text of a double at a precision, and a double read
 // back, each as the standard functions define them, from the C library's printf and strtod.
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -19,13 +20,15 @@ inline std::to_chars_result copy_text(char* first, char* last, const char* text,
   return {first + length, std::errc{}};
 }
 
-// The fewest significant digits that read back as the same float, as std::to_chars(float) writes.
-inline std::to_chars_result shortest_float_chars(char* first, char* last, float value) {
+// The fewest significant digits that read back as the same value, as std::to_chars(value) writes.
+template <class Float>
+std::to_chars_result shortest_chars(char* first, char* last, Float value) {
+  constexpr int k_most_digits = std::numeric_limits<Float>::max_digits10;
   char text[48];
   int length = 0;
-  for (int digits = 1; digits <= 9; ++digits) {
+  for (int digits = 1; digits <= k_most_digits; ++digits) {
     length = std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
+    if (static_cast<Float>(std::strtod(text, nullptr)) == value) break;
   }
   return copy_text(first, last, text, length);
 }
@@ -70,7 +73,10 @@ inline std::from_chars_result double_from_chars(const char* first, const char* l
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 namespace std {
 inline to_chars_result to_chars(char* first, char* last, float value) {
-  return app::web::shortest_float_chars(first, last, value);
+  return app::web::shortest_chars(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, double value) {
+  return app::web::shortest_chars(first, last, value);
 }
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
   return app::web::double_chars(first, last, value, format, precision);

@@ -1,0 +1,29 @@
+#pragma once
+// The browser's preference store: the page's local storage, under the same keys and with the
+// same text as the desktop's SQLite file. Local storage holds UTF-16 strings, so a value goes
+// in and comes back as UTF-8 text; the record is JSON, which always is.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/data/preference_store.hpp"
+
+namespace app::web {
+
+class LocalStorageStore final : public engine::PreferenceStore {
+ public:
+  // Fails with the browser's reason when the page may not use local storage.
+  static engine::Result<std::unique_ptr<LocalStorageStore>> open();
+
+  std::optional<std::string> get(std::string_view key) const override;
+  bool has(std::string_view key) const override;
+  // A full storage is a failure, as a full disk is on a desktop.
+  engine::Result<> set(std::string_view key, std::string_view value) override;
+  engine::Result<> remove(std::string_view key) override;
+
+ private:
+  LocalStorageStore() = default;
+};
+
+}  // namespace app::web

@@ -1,0 +1,90 @@
+#include "app/web/web_game.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include "app/bot.hpp"
+#include "app/frame_moment.hpp"
+#include "app/game_services.hpp"
+#include "app/web/game_page.hpp"
+#include "app/web/local_storage_store.hpp"
+#include "app/web/openal_audio_backend.hpp"
+#include "engine/core/log.hpp"
+
+namespace app::web {
+namespace {
+
+constexpr double k_frame_delta = 1.0 / 60.0;
+
+// What the page's script and a browser test can see of the run.
+// clang-format off
+EM_JS(void, report_first_frame, (), { Module.skyvane.firstFrameMs = performance.now(); });
+EM_JS(void, report_held, (double at), { Module.skyvane.heldAt = at; });
+// clang-format on
+
+engine::Result<> check_page_options(const Options& o) {
+  const Options plain;
+  const char* unusable = o.headless                                      ? "--headless"
+                         : o.frames                                      ? "--frames"
+                         : !o.store.empty()                              ? "--store"
+                         : !o.log.empty()                                ? "--log"
+                         : !o.host_log.empty()                           ? "--host-log"
+                         : !o.events.empty()                             ? "--events"
+                         : !o.script.empty()                             ? "--script"
+                         : o.levels                                      ? "--levels"
+                         : !o.results.empty()                            ? "--results"
+                         : !o.assets.empty()                             ? "--assets"
+                         : o.width != plain.width || o.height != plain.height ? "--size"
+                         : !o.record.empty()                             ? "--record"
+                         : !o.screenshot.empty()                         ? "--screenshot"
+                                                                         : nullptr;
+  if (unusable) return engine::Error{std::string("option ") + unusable + " means nothing in a page"};
+  return {};
+}
+
+}  // namespace
+
+WebGame::WebGame(const Options& options) : world_(options.seed), moment_(options.at) {}
+
+WebGame::~WebGame() = default;
+
+engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options, const std::filesystem::path& assets) {
+  if (auto usable = check_page_options(options); !usable) return engine::Error{usable.error()};
+  std::unique_ptr<WebGame> game(new WebGame(options));
+  WebGame& g = *game;
+  auto page = GamePage::open(g.world_, assets);
+  if (!page) return engine::Error{page.error()};
+  g.page_ = std::move(page.value());
+  auto store = LocalStorageStore::open();
+  if (!store) return engine::Error{store.error()};
+
+  std::string error;
+  auto audio = OpenAlAudioBackend::open(error);
+  if (audio)
+    g.page_->set_audio(audio.get());
+  else
+    engine::log_debug("no audio (" + error + "): the game plays silently");
+  DesktopHost::Settings host{{}, options.video, options.video_delay, [&g] { g.quit_ = true; }, !g.moment_, {}};
+  host.vibrate = [&g](int milliseconds) { g.page_->vibrate(milliseconds); };
+  if (auto added = add_game_services(g.world_, std::move(store.value()), assets, std::move(audio), std::move(host));
+      !added)
+    return engine::Error{added.error()};
+  if (auto started = start_game(g.world_, assets); !started) return engine::Error{started.error()};
+  if (options.bot) g.bot_ = std::make_unique<Bot>(g.world_);
+  return game;
+}
+
+bool WebGame::run_frame() {
+  if (quit_) return false;
+  page_->before_frame();
+  const double step = moment_ ? k_frame_delta : page_->clock_step();
+  const bool last = moment_ && frame_reaches(world_.time().real_time, step, *moment_);
+  world_.run_frame(step);
+  if (!drawn_) {
+    drawn_ = true;
+    report_first_frame();
+  }
+  if (last) report_held(world_.time().real_time);
+  return !last && !quit_;
+}
+
+}  // namespace app::web
