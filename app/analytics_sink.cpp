@@ -1,5 +1,6 @@
 #include "app/analytics_sink.hpp"
 
+#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -23,14 +24,16 @@ std::string text(const Json& line) { return line.dump(-1, ' ', false, Json::erro
 }  // namespace
 
 engine::Result<std::unique_ptr<AnalyticsSink>> AnalyticsSink::open(const std::string& path) {
-  std::ofstream file(path, std::ios::out | std::ios::app);
-  if (!file) return engine::Error{"cannot open the analytics file \"" + path + "\""};
-  return std::unique_ptr<AnalyticsSink>(new AnalyticsSink(std::move(file)));
+  auto file = std::make_shared<std::ofstream>(path, std::ios::out | std::ios::app);
+  if (!*file) return engine::Error{"cannot open the analytics file \"" + path + "\""};
+  return to([file](const std::string& line) {
+    *file << line << '\n';
+    file->flush();
+  });
 }
 
-void AnalyticsSink::write(const std::string& line) {
-  file_ << line << '\n';
-  file_.flush();
+std::unique_ptr<AnalyticsSink> AnalyticsSink::to(LineWriter write) {
+  return std::unique_ptr<AnalyticsSink>(new AnalyticsSink(std::move(write)));
 }
 
 void AnalyticsSink::start(const std::string& /*app_key*/, const std::string& channel) {

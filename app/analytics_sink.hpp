@@ -1,8 +1,8 @@
 #pragma once
-// The analytics SDK on a desktop: one JSON line per event appended to a file, flushed at once.
-// The application key is not written.
+// The analytics SDK on a desktop: one JSON line per event appended to a file, flushed at once;
+// in a browser the lines go to the page's script instead. The application key is not written.
 #include <cstdint>
-#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +14,10 @@ namespace app {
 
 class AnalyticsSink final : public ZandrelSkyvane::Analytics {
  public:
+  using LineWriter = std::function<void(const std::string& line)>;
+
   static engine::Result<std::unique_ptr<AnalyticsSink>> open(const std::string& path);
+  static std::unique_ptr<AnalyticsSink> to(LineWriter write);
 
   void start(const std::string& app_key, const std::string& channel) override;
   std::string device_id() override;
@@ -29,9 +32,9 @@ class AnalyticsSink final : public ZandrelSkyvane::Analytics {
   void purchase_success(const std::string& order_id) override;
 
  private:
-  explicit AnalyticsSink(std::ofstream file) : file_(std::move(file)) {}
-  void write(const std::string& line);
-  std::ofstream file_;
+  explicit AnalyticsSink(LineWriter write) : write_(std::move(write)) {}
+  void write(const std::string& line) { write_(line); }
+  LineWriter write_;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "app/analytics_sink.hpp"
 #include "app/bot.hpp"
 #include "app/frame_moment.hpp"
 #include "app/game_services.hpp"
@@ -19,6 +20,8 @@ constexpr double k_frame_delta = 1.0 / 60.0;
 // clang-format off
 EM_JS(void, report_first_frame, (), { Module.skyvane.firstFrameMs = performance.now(); });
 EM_JS(void, report_held, (double at), { Module.skyvane.heldAt = at; });
+// The analytics lines, for the page's script to forward.
+EM_JS(void, report_event, (const char* line), { Module.skyvane.events.push(UTF8ToString(line)); });
 // clang-format on
 
 engine::Result<> check_page_options(const Options& o) {
@@ -68,6 +71,8 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
   if (auto added = add_game_services(g.world_, std::move(store.value()), assets, std::move(audio), std::move(host));
       !added)
     return engine::Error{added.error()};
+  g.world_.services().add<ZandrelSkyvane::Analytics>(
+      AnalyticsSink::to([](const std::string& line) { report_event(line.c_str()); }));
   if (auto started = start_game(g.world_, assets); !started) return engine::Error{started.error()};
   if (options.bot) g.bot_ = std::make_unique<Bot>(g.world_);
   return game;

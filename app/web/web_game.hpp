@@ -1,6 +1,7 @@
 #pragma once
 // The game in a browser page: the page's options in, services wired as on a desktop (with the
-// page's store, sound and canvas), the entry scene loaded, one frame per animation frame.
+// page's store, sound and canvas, analytics handed to the page's script), the entry scene
+// loaded, one frame per animation frame.
 // With a moment (`at`), the page runs as the desktop's screenshot run does, so the same frame
 // can be compared: 1/60 s frames, no host screens, and the frames stop at that moment.
 #include <filesystem>
