@@ -1,0 +1,170 @@
+// The web build in Debian's headless Chromium (software WebGL): a level played with the mouse
+// from the entry screen to the result screen with the record in local storage, and frames of
+// the page's fixed-clock run compared with the desktop's reference pictures.
+// Needs `scripts/web --build-only` first; CI runs it after that.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { delimiter, dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const output = join(root, 'build', 'web', 'test');
+const recordKey = 'ZandrelSkyvaneZandrelSkyvane.PlayerData';
+// The desktop's screenshot size, one page pixel per canvas pixel.
+const viewport = { width: 540, height: 960 };
+// As the desktop's screenshot test allows, for another rasteriser's edges and blends.
+const tolerance = { channel: 16, outlierShare: 0.01 };
+// Page pixels of the entry screen's and the HUD's start buttons, and of a drag that steers the
+// swarm left through the first row's +5 gate.
+const entryStart = { x: 270, y: 745 };
+const hudStart = { x: 270, y: 790 };
+const drag = { x: 270, y: 700, dx: -60 };
+
+let server;
+let url;
+let browser;
+
+function onPath(name) {
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    const candidate = join(folder, name);
+    if (existsSync(candidate)) return candidate;
+  }
+  throw new Error(`${name} is not on PATH: run scripts/setup`);
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    server = spawn(join(root, 'scripts', 'web'), ['--serve-only', '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('exit', (code) => reject(new Error(`scripts/web stopped with status ${code}`)));
+    server.stdout.on('data', (chunk) => {
+      const address = /http:\/\/\S+\//.exec(String(chunk));
+      if (address) resolve(address[0]);
+    });
+  });
+}
+
+before(async () => {
+  url = await serve();
+  browser = await chromium.launch({
+    executablePath: onPath('chromium'),
+    headless: true,
+    // Chromium's sandbox refuses to start as root.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [])],
+  });
+  mkdirSync(output, { recursive: true });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// A page in a fresh context: its local storage starts empty, as a first visit's does.
+async function open(query = '') {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (line) => {
+    if (line.type() === 'error' && !line.text().startsWith('Failed to load resource')) problems.push(line.text());
+  });
+  await page.goto(url + query);
+  await page.waitForFunction(() => Module.skyvane.firstFrameMs || Module.skyvane.problem, null, { timeout: 60_000 });
+  const state = await page.evaluate(() => ({
+    ...Module.skyvane,
+    downloaded: performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+      .reduce((bytes, entry) => bytes + entry.encodedBodySize, 0),
+  }));
+  assert.equal(state.problem, undefined);
+  return { context, page, problems, firstFrameMs: state.firstFrameMs, downloaded: state.downloaded };
+}
+
+const events = (page) => page.evaluate(() => Module.skyvane.events.map((line) => JSON.parse(line)));
+
+test('a level plays from the entry screen to the result screen, and the record is in local storage', async () => {
+  const { context, page, problems, firstFrameMs, downloaded } = await open();
+  await page.mouse.click(entryStart.x, entryStart.y);
+  await page.waitForFunction(() => Module.skyvane.events.some((line) => line.includes('"Map_0"')));
+  // The HUD's buttons slide in before they take a press.
+  await page.waitForTimeout(1500);
+  await page.mouse.click(hudStart.x, hudStart.y);
+  await page.waitForFunction(() => Module.skyvane.events.some((line) => line.includes('mission_begin')));
+  await page.mouse.move(drag.x, drag.y);
+  await page.mouse.down();
+  await page.mouse.move(drag.x + drag.dx, drag.y, { steps: 10 });
+  await page.waitForTimeout(300);
+  await page.mouse.up();
+
+  await page.waitForFunction(
+    () => Module.skyvane.events.some((line) => /mission_(completed|failed)/.test(line)), null, { timeout: 90_000 });
+  // The screen slides in after the run's end.
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: join(output, 'result_screen.png') });
+  const kinds = (await events(page)).map((event) => event.kind);
+  assert.ok(kinds.includes('mission_completed'), `the swarm steered left wins map 0; events: ${kinds.join(', ')}`);
+
+  const record = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), recordKey));
+  assert.equal(record.default_model_level, 1, 'the won level is counted');
+  assert.equal(record.realy_level, 1);
+  assert.ok(record.coin > 150, `enemies pay coins: ${record.coin}`);
+  assert.equal(record.skins.length, 12);
+  assert.deepEqual(problems, []);
+  console.log(`web: the page downloads ${(downloaded / 1e6).toFixed(2)} MB; its first frame is drawn ` +
+    `${Math.round(firstFrameMs)} ms after the page starts loading`);
+  await context.close();
+});
+
+// Decodes both pictures in the page and counts the pixels whose worst channel is off by more
+// than the tolerance.
+async function compare(page, actual, expected) {
+  return page.evaluate(async ({ a, e, channel }) => {
+    const pixels = async (png) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${png}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(e)];
+    if (x.width !== y.width || x.height !== y.height)
+      return { size: `${x.width}x${x.height} against ${y.width}x${y.height}` };
+    let outliers = 0;
+    for (let p = 0; p < x.data.length; p += 4) {
+      let worst = 0;
+      for (let c = 0; c < 4; ++c) worst = Math.max(worst, Math.abs(x.data[p + c] - y.data[p + c]));
+      if (worst > channel) ++outliers;
+    }
+    return { outliers, pixels: x.width * x.height };
+  }, { a: actual.toString('base64'), e: expected.toString('base64'), channel: tolerance.channel });
+}
+
+// Moments of the desktop's screenshot test (tests/app/screenshot_test.cpp) that need no script.
+const moments = [
+  { name: 'entry', query: '?at=0.5' },
+  { name: 'mid_run_gates_and_enemy', query: '?bot&at=10.7' },
+];
+
+for (const moment of moments) {
+  test(`the page draws the desktop's ${moment.name} frame`, async () => {
+    const { context, page, problems } = await open(moment.query);
+    await page.waitForFunction(() => Module.skyvane.heldAt !== undefined, null, { timeout: 90_000 });
+    const picture = await page.locator('#canvas').screenshot();
+    writeFileSync(join(output, `${moment.name}.png`), picture);
+    const reference = readFileSync(join(root, 'tests', 'screenshots', `${moment.name}.png`));
+    const diff = await compare(page, picture, reference);
+    assert.equal(diff.size, undefined, diff.size);
+    const allowed = Math.floor(tolerance.outlierShare * diff.pixels);
+    assert.ok(diff.outliers <= allowed,
+      `${diff.outliers} of ${diff.pixels} pixels differ by more than ${tolerance.channel} (${allowed} allowed); ` +
+      `the page drew ${join(output, `${moment.name}.png`)}`);
+    console.log(`web: ${moment.name}: ${diff.outliers} of ${diff.pixels} pixels beyond the tolerance`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+}
