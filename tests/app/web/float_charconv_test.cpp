@@ -22,8 +22,7 @@ void expect_shortest_like_the_standard(Float value) {
   const std::string ours = text_of([&](char* f, char* l) { return shortest_chars(f, l, value); });
   const std::string standard = text_of([&](char* f, char* l) { return std::to_chars(f, l, value); });
   EXPECT_EQ(static_cast<Float>(std::strtod(ours.c_str(), nullptr)), value) << ours;
-  // The standard may choose the exponent form where it is shorter; the digits are as few.
-  EXPECT_LE(ours.size(), std::string(ours).size());
+  // The standard may write the same value in its exponent form where that is shorter.
   EXPECT_EQ(std::strtod(ours.c_str(), nullptr), std::strtod(standard.c_str(), nullptr)) << ours << " vs " << standard;
 }
 
