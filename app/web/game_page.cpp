@@ -9,6 +9,7 @@
 #include "app/web/openal_audio_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/view/renderer.hpp"
 #include "engine/view/view_system.hpp"
 #include "render/gl_renderer.hpp"
 
@@ -26,7 +27,8 @@ EM_JS(double, canvas_top, (), { return Module.canvas.getBoundingClientRect().top
 
 }  // namespace
 
-engine::Result<std::unique_ptr<GamePage>> GamePage::open(engine::World& world, const std::filesystem::path& assets) {
+engine::Result<std::unique_ptr<GamePage>> GamePage::open(engine::World& world, const std::filesystem::path& assets,
+                                                         bool drawing) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
@@ -42,8 +44,9 @@ engine::Result<std::unique_ptr<GamePage>> GamePage::open(engine::World& world, c
     emscripten_webgl_destroy_context(context);
     return engine::Error{"cannot draw in the page (WebGL 2): " + renderer.error()};
   }
-  world.view().set_renderer(std::move(renderer.value()));
   std::unique_ptr<GamePage> page(new GamePage(world, context));
+  page->held_renderer_ = std::move(renderer.value());
+  if (drawing) page->start_drawing();
   page->listen();
   page->update_sizes();
   return page;
@@ -56,7 +59,12 @@ GamePage::~GamePage() {
   emscripten_html5_remove_all_event_listeners();
   // Its GL objects go while their context is still there.
   world_.view().remove_renderer();
+  held_renderer_.reset();
   emscripten_webgl_destroy_context(context_);
+}
+
+void GamePage::start_drawing() {
+  if (held_renderer_) world_.view().set_renderer(std::move(held_renderer_));
 }
 
 void GamePage::listen() {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Input;
+class Renderer;
 class World;
 }  // namespace engine
 
@@ -24,12 +25,15 @@ class OpenAlAudioBackend;
 class GamePage {
  public:
   // Fails with the reason when the browser gives no WebGL 2 or the renderer cannot start in it.
-  static engine::Result<std::unique_ptr<GamePage>> open(engine::World& world, const std::filesystem::path& assets);
+  // Unless `drawing`, the world's frames draw nothing until start_drawing().
+  static engine::Result<std::unique_ptr<GamePage>> open(engine::World& world, const std::filesystem::path& assets,
+                                                        bool drawing);
   ~GamePage();
   GamePage(const GamePage&) = delete;
   GamePage& operator=(const GamePage&) = delete;
 
   void set_audio(OpenAlAudioBackend* audio) { audio_ = audio; }
+  void start_drawing();
   // Before each frame: hands the canvas's size to the input service once it is there.
   void before_frame();
   // Seconds of the real clock since the previous frame (or since the page opened).
@@ -53,6 +57,7 @@ class GamePage {
 
   engine::World& world_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
+  std::unique_ptr<engine::Renderer> held_renderer_;
   PrimaryPointer pointer_;
   OpenAlAudioBackend* audio_ = nullptr;
   bool sizes_known_ = false;

@@ -9,11 +9,10 @@ namespace {
 
 // Each returns a malloc'd text (new_text, in page_text.js), or null: null for no value, or for no error.
 // clang-format off
+// A page denied storage throws on reaching it; a full one can still be read.
 EM_JS(char*, storage_check, (), {
   try {
-    const probe = "skyvane.probe";
-    localStorage.setItem(probe, probe);
-    localStorage.removeItem(probe);
+    if (!window.localStorage) return new_text("the browser has none");
     return 0;
   } catch (e) {
     return new_text(String(e));

@@ -54,7 +54,7 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
   if (auto usable = check_page_options(options); !usable) return engine::Error{usable.error()};
   std::unique_ptr<WebGame> game(new WebGame(options));
   WebGame& g = *game;
-  auto page = GamePage::open(g.world_, assets);
+  auto page = GamePage::open(g.world_, assets, !g.moment_);
   if (!page) return engine::Error{page.error()};
   g.page_ = std::move(page.value());
   auto store = LocalStorageStore::open();
@@ -67,7 +67,8 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
   else
     engine::log_debug("no audio (" + error + "): the game plays silently");
   DesktopHost::Settings host{{}, options.video, options.video_delay, [&g] { g.quit_ = true; }, !g.moment_, {}};
-  host.vibrate = [&g](int milliseconds) { g.page_->vibrate(milliseconds); };
+  // As headless, a run to a moment only notes its vibrations in the host log it does not have.
+  if (!g.moment_) host.vibrate = [&g](int milliseconds) { g.page_->vibrate(milliseconds); };
   if (auto added = add_game_services(g.world_, std::move(store.value()), assets, std::move(audio), std::move(host));
       !added)
     return engine::Error{added.error()};
@@ -81,15 +82,27 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
 bool WebGame::run_frame() {
   if (quit_) return false;
   page_->before_frame();
-  const double step = moment_ ? k_frame_delta : page_->clock_step();
-  const bool last = moment_ && frame_reaches(world_.time().real_time, step, *moment_);
-  world_.run_frame(step);
-  if (!drawn_) {
-    drawn_ = true;
-    report_first_frame();
-  }
-  if (last) report_held(world_.time().real_time);
-  return !last && !quit_;
+  if (moment_) return run_to_moment();
+  world_.run_frame(page_->clock_step());
+  report_drawn();
+  return !quit_;
+}
+
+bool WebGame::run_to_moment() {
+  // The frames before it run as fast as headless ones, all in this animation frame.
+  while (!quit_ && !frame_reaches(world_.time().real_time, k_frame_delta, *moment_))
+    world_.run_frame(k_frame_delta);
+  page_->start_drawing();
+  world_.run_frame(k_frame_delta);
+  report_drawn();
+  report_held(world_.time().real_time);
+  return false;
+}
+
+void WebGame::report_drawn() {
+  if (drawn_) return;
+  drawn_ = true;
+  report_first_frame();
 }
 
 }  // namespace app::web

@@ -3,7 +3,8 @@
 // page's store, sound and canvas, analytics handed to the page's script), the entry scene
 // loaded, one frame per animation frame.
 // With a moment (`at`), the page runs as the desktop's screenshot run does, so the same frame
-// can be compared: 1/60 s frames, no host screens, and the frames stop at that moment.
+// can be compared: 1/60 s frames, no host screens, only the frame at the moment drawn, and
+// nothing after it.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@ class WebGame {
 
  private:
   explicit WebGame(const Options& options);
+  bool run_to_moment();
+  void report_drawn();
 
   engine::World world_;
   std::unique_ptr<GamePage> page_;

@@ -63,9 +63,11 @@ after(async () => {
   server?.kill();
 });
 
-// A page in a fresh context: its local storage starts empty, as a first visit's does.
-async function open(query = '') {
+// A page in a fresh context: its local storage starts empty, as a first visit's does, unless
+// `prepare` (run in the page before the game) fills it.
+async function open(query = '', prepare = undefined) {
   const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
+  if (prepare) await context.addInitScript(prepare);
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -112,9 +114,39 @@ test('a level plays from the entry screen to the result screen, and the record i
   assert.equal(record.realy_level, 1);
   assert.ok(record.coin > 150, `enemies pay coins: ${record.coin}`);
   assert.equal(record.skins.length, 12);
+
+  // The next visit continues from the stored record: its start loads the next map.
+  await page.reload();
+  await page.waitForFunction(() => Module.skyvane.firstFrameMs);
+  await page.mouse.click(entryStart.x, entryStart.y);
+  await page.waitForFunction(() => Module.skyvane.events.some((line) => line.includes('"Map_1"')));
   assert.deepEqual(problems, []);
   console.log(`web: the page downloads ${(downloaded / 1e6).toFixed(2)} MB; its first frame is drawn ` +
     `${Math.round(firstFrameMs)} ms after the page starts loading`);
+  await context.close();
+});
+
+test('a full local storage is an error line, and the game plays on from the first-time values', async () => {
+  const fill = () => {
+    if (sessionStorage.getItem('filled')) return;
+    sessionStorage.setItem('filled', '1');
+    // Ever smaller blocks, until not even one more character fits.
+    let filler = 0;
+    for (let size = 1 << 22; size >= 1; size >>= 1) {
+      const block = 'x'.repeat(size);
+      try {
+        for (;;) localStorage.setItem(`filler${filler++}`, block);
+      } catch {
+        // This size no longer fits.
+      }
+    }
+  };
+  const { context, page, problems } = await open('', fill);
+  assert.equal(await page.evaluate((key) => localStorage.getItem(key), recordKey), null);
+  assert.ok(problems.some((line) => /^error: saving .*local storage: write failed: QuotaExceededError/.test(line)),
+    problems.join('\n'));
+  await page.mouse.click(entryStart.x, entryStart.y);
+  await page.waitForFunction(() => Module.skyvane.events.some((line) => line.includes('"Map_0"')));
   await context.close();
 });
 
