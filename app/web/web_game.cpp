@@ -69,7 +69,8 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
   DesktopHost::Settings host{{}, options.video, options.video_delay, [&g] { g.quit_ = true; }, !g.moment_, {}};
   // As headless, a run to a moment only notes its vibrations in the host log it does not have.
   if (!g.moment_) host.vibrate = [&g](int milliseconds) { g.page_->vibrate(milliseconds); };
-  if (auto added = add_game_services(g.world_, std::move(store.value()), assets, std::move(audio), std::move(host));
+  if (auto added =
+          add_game_services(g.world_, std::move(store.value()), assets, std::move(audio), desktop_host_maker(host));
       !added)
     return engine::Error{added.error()};
   g.world_.services().add<ZandrelSkyvane::Analytics>(

@@ -12,7 +12,8 @@ namespace {
 
 template <class Write>
 std::string text_of(Write write) {
-  char buffer[64];
+  // Fixed notation of the smallest subnormal takes 326 characters.
+  char buffer[400];
   const auto [end, error] = write(buffer, buffer + sizeof buffer);
   return error == std::errc{} ? std::string(buffer, end) : "error";
 }
@@ -32,6 +33,14 @@ TEST(FloatCharconv, ShortestTextReadsBackAsTheSameValueAsTheStandardOne) {
     expect_shortest_like_the_standard(value);
   for (double value : {0.1, 1.0 / 3.0, 10.7, 1e300, -4.9e-324, 0.016666666666666666})
     expect_shortest_like_the_standard(value);
+}
+
+TEST(FloatCharconv, ShortestTextInAFormatMatchesTheStandardOne) {
+  for (std::chars_format format : {std::chars_format::fixed, std::chars_format::scientific, std::chars_format::hex})
+    for (double value : {0.0, 0.1, -2.5, 1.0 / 3.0, 1e20, 123.456, 4.9e-324})
+      EXPECT_EQ(text_of([&](char* f, char* l) { return shortest_chars(f, l, value, format); }),
+                text_of([&](char* f, char* l) { return std::to_chars(f, l, value, format); }))
+          << value;
 }
 
 TEST(FloatCharconv, DoubleTextAtAPrecisionMatchesTheStandardOne) {
