@@ -153,9 +153,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
     if (!sink) return engine::Error{sink.error()};
     world.services().add<ZandrelSkyvane::Analytics>(std::move(sink.value()));
   }
-  if (auto started = start_game(world, assets); !started) return engine::Error{started.error()};
-  // Asked for after the entry screen, so it is the one that appears.
-  if (!options.scene.empty()) world.load_scene(options.scene);
+  if (auto started = start_game(world, assets, options.scene); !started) return engine::Error{started.error()};
   if (!options.record.empty()) {
     auto recorder = SessionRecorder::open(options.record, world, options.seed);
     if (!recorder) return engine::Error{recorder.error()};

@@ -41,10 +41,13 @@ engine::Result<> add_game_services(engine::World& world, std::unique_ptr<engine:
   return {};
 }
 
-engine::Result<> start_game(engine::World& world, const std::filesystem::path& assets) {
+engine::Result<> start_game(engine::World& world, const std::filesystem::path& assets, const std::string& scene) {
   auto config = ZandrelSkyvane::load_game_config(assets / k_config_file);
   if (!config) return engine::Error{config.error()};
-  return ZandrelSkyvane::register_game(world, config.value());
+  if (auto registered = ZandrelSkyvane::register_game(world, config.value()); !registered) return registered;
+  // Asked for after the entry screen, so it is the one that appears.
+  if (!scene.empty()) world.load_scene(scene);
+  return {};
 }
 
 }  // namespace app

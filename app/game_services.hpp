@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/desktop_host.hpp"
 #include "engine/core/result.hpp"
@@ -30,8 +31,8 @@ engine::Result<> add_game_services(engine::World& world, std::unique_ptr<engine:
                                    const std::filesystem::path& assets, std::unique_ptr<engine::AudioBackend> audio,
                                    const HostMaker& make_host);
 
-// Reads the config under `assets` and registers the game, which loads the entry scene; fails
-// with one line on a broken config.
-engine::Result<> start_game(engine::World& world, const std::filesystem::path& assets);
+// Reads the config under `assets` and registers the game, which loads the entry scene, or then
+// the test scene named `scene`; fails with one line on a broken config.
+engine::Result<> start_game(engine::World& world, const std::filesystem::path& assets, const std::string& scene);
 
 }  // namespace app

@@ -23,7 +23,8 @@ class GamePage;
 
 class WebGame {
  public:
-  // Only the options that mean something in a page are taken: seed, bot, at, video, video-delay.
+  // Only the options that mean something in a page are taken: seed, bot, at, video, video-delay,
+  // scene.
   static engine::Result<std::unique_ptr<WebGame>> create(const Options& options, const std::filesystem::path& assets);
   ~WebGame();
   WebGame(const WebGame&) = delete;
