@@ -32,6 +32,8 @@ struct Options {
   std::string screenshot;     // headless: the PNG the frame at `at` is written to, then the run ends
   std::optional<double> at;   // seconds of the run's clock; the first frame when empty
   std::string scene;          // a test scene started instead of the entry screen; empty: the game
+
+  friend bool operator==(const Options&, const Options&) = default;
 };
 
 // Every problem is one line naming the flag or value; the caller prints it and exits with 2.

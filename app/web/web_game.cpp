@@ -24,23 +24,16 @@ EM_JS(void, report_held, (double at), { Module.skyvane.heldAt = at; });
 EM_JS(void, report_event, (const char* line), { Module.skyvane.events.push(UTF8ToString(line)); });
 // clang-format on
 
+// Everything else a desktop run takes names files, windows or frame counts a page has not got.
 engine::Result<> check_page_options(const Options& o) {
-  const Options plain;
-  const char* unusable = o.headless                                      ? "--headless"
-                         : o.frames                                      ? "--frames"
-                         : !o.store.empty()                              ? "--store"
-                         : !o.log.empty()                                ? "--log"
-                         : !o.host_log.empty()                           ? "--host-log"
-                         : !o.events.empty()                             ? "--events"
-                         : !o.script.empty()                             ? "--script"
-                         : o.levels                                      ? "--levels"
-                         : !o.results.empty()                            ? "--results"
-                         : !o.assets.empty()                             ? "--assets"
-                         : o.width != plain.width || o.height != plain.height ? "--size"
-                         : !o.record.empty()                             ? "--record"
-                         : !o.screenshot.empty()                         ? "--screenshot"
-                                                                         : nullptr;
-  if (unusable) return engine::Error{std::string("option ") + unusable + " means nothing in a page"};
+  Options usable;
+  usable.seed = o.seed;
+  usable.bot = o.bot;
+  usable.at = o.at;
+  usable.video = o.video;
+  usable.video_delay = o.video_delay;
+  usable.scene = o.scene;
+  if (usable != o) return engine::Error{"a page takes only the options seed, bot, at, video, video-delay and scene"};
   return {};
 }
 

@@ -150,6 +150,22 @@ test('a full local storage is an error line, and the game plays on from the firs
   await context.close();
 });
 
+test('a bad option in the address is one line on the page, and the game does not start', async () => {
+  const cases = [
+    { query: '?seed=seven', line: "skyvane: option --seed: 'seven' is not a whole number from 0 to 4294967295" },
+    { query: '?store=prefs.db', line: 'skyvane: a page takes only the options seed, bot, at, video, video-delay and scene' },
+  ];
+  for (const { query, line } of cases) {
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    await page.goto(url + query);
+    await page.waitForFunction(() => Module.skyvane.problem, null, { timeout: 60_000 });
+    assert.equal(await page.locator('#problem').textContent(), line);
+    assert.equal(await page.evaluate(() => Module.skyvane.firstFrameMs), undefined);
+    await context.close();
+  }
+});
+
 // Decodes both pictures in the page and counts the pixels whose worst channel is off by more
 // than the tolerance.
 async function compare(page, actual, expected) {
