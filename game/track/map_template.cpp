@@ -45,12 +45,8 @@ constexpr const char* k_label_name = "tips";
 constexpr const char* k_podiums_name = "Podiums";
 // The swarm's core flies this high above the track; contact boxes are centred on it.
 constexpr float k_core_height = 1.5f;
-// A pair's boxes overlap by 0.1 in the middle, so they touch and pair up; together they span
-// more than the steering band of +-2, so the swarm cannot slip past both.
-constexpr float k_gate_width = 2.6f;
 constexpr float k_gate_height = 3.0f;
 constexpr float k_gate_depth = 0.4f;
-constexpr float k_pair_offset = 1.25f;
 // High on the panel, over the swarm and its count label, and just in front of the frame so the
 // top bar cannot cover it.
 constexpr engine::Vec3 k_label_position{0.0f, 3.4f, -0.3f};

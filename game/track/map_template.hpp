@@ -26,6 +26,11 @@ namespace ZandrelSkyvane {
 
 struct MapFile;
 
+// A pair's boxes overlap by 0.1 in the middle, so they touch and pair up; together they span
+// more than the steering band of +-2, so the swarm cannot slip past both.
+inline constexpr float k_gate_width = 2.6f;
+inline constexpr float k_pair_offset = 1.25f;
+
 // Maps without a file of their own repeat map n % k_repeated_maps until every level has one.
 inline constexpr std::int32_t k_repeated_maps = 5;
 
