@@ -11,7 +11,9 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/data/upgrade_turns.hpp"
 #include "game/flow/game_controller.hpp"
+#include "game/flow/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/gate_count.hpp"
 #include "game/track/base_portal.hpp"
@@ -70,8 +72,8 @@ std::int64_t arrows_after(const ArrowPapaController& swarm, const BasePortal& po
 
 }  // namespace
 
-Bot::Bot(engine::World& world)
-    : world_(world), hook_(world.on_frame_start(engine::FramePhase::drivers, [this] { act(); })) {}
+Bot::Bot(engine::World& world, bool buys_upgrades)
+    : world_(world), buys_upgrades_(buys_upgrades), hook_(world.on_frame_start(engine::FramePhase::drivers, [this] { act(); })) {}
 
 void Bot::act() {
   GameController* game = GameController::instance(world_);
@@ -97,6 +99,9 @@ void Bot::press_buttons() {
     if (name == "btn_start" && (!hud || !hud->can_start_game)) continue;
     const engine::GameObject* widget = ui->find_widget(name);
     if (widget && widget->active_in_hierarchy()) {
+      if (name == "btn_start" && buys_upgrades_)
+        if (ZandrelSkyvane::Holder* holder = ZandrelSkyvane::Holder::instance(world_))
+          ZandrelSkyvane::buy_upgrades_in_turn(holder->player_data);
       click_control(world_, name);
       return;
     }

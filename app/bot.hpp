@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game headless: presses start, steers the swarm toward the better gate of each pair
-// ahead by dragging the primary pointer, takes the plain reward or restarts, and plays on.
+// ahead by dragging the primary pointer, takes the plain reward or restarts, and plays on. A
+// shopping bot also buys the upgrades in turn, whenever it can afford one, before each start.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -20,7 +21,7 @@ namespace app {
 
 class Bot {
  public:
-  explicit Bot(engine::World& world);
+  Bot(engine::World& world, bool buys_upgrades);
 
  private:
   void act();
@@ -29,6 +30,7 @@ class Bot {
   void release();
 
   engine::World& world_;
+  bool buys_upgrades_;
   double next_press_ = 0.0;  // real time of the next button press it may make
   bool pointer_down_ = false;
   float pointer_x_ = 0.0f;

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/analytics_sink.hpp"
+#include "app/balance_report.hpp"
 #include "app/bot.hpp"
 #include "app/desktop_host.hpp"
 #include "app/game_services.hpp"
@@ -82,6 +83,7 @@ struct GameApp::State {
   std::unique_ptr<Bot> bot;
   std::unique_ptr<RunReporter> reporter;
   std::unique_ptr<std::ofstream> results;
+  std::unique_ptr<std::ofstream> report;
   std::unique_ptr<GameWindow> window;
   SessionRecorder* recorder = nullptr;
   std::unique_ptr<Screenshot> shot;
@@ -122,14 +124,20 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
     p.window = std::move(window.value());
   }
 
-  if (options.bot) p.bot = std::make_unique<Bot>(world);
+  if (options.bot) p.bot = std::make_unique<Bot>(world, !options.report.empty());
   if (!options.results.empty()) {
     p.results = std::make_unique<std::ofstream>(options.results, std::ios::app);
     if (!*p.results) return engine::Error{"cannot open the results file " + options.results};
   }
+  if (!options.report.empty()) {
+    p.report = std::make_unique<std::ofstream>(options.report, std::ios::trunc);
+    if (!*p.report) return engine::Error{"cannot open the report file " + options.report};
+    *p.report << balance_csv_header() << '\n';
+  }
   p.reporter = std::make_unique<RunReporter>(world, [&p](const RunRecord& record) {
     std::ostream& out = p.results ? *p.results : std::cout;
     out << to_json_line(record) << std::endl;
+    if (p.report) *p.report << to_csv_line(record) << std::endl;
     if (p.levels && ++p.finished_runs >= *p.levels) p.quit = true;
   });
 

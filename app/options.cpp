@@ -106,6 +106,7 @@ const std::map<std::string, ValueParser>& value_flags() {
       {"--events", std::bind(text_into, &Options::events, _1, _2, _3)},
       {"--script", std::bind(text_into, &Options::script, _1, _2, _3)},
       {"--results", std::bind(text_into, &Options::results, _1, _2, _3)},
+      {"--report", std::bind(text_into, &Options::report, _1, _2, _3)},
       {"--assets", std::bind(text_into, &Options::assets, _1, _2, _3)},
       {"--record", std::bind(text_into, &Options::record, _1, _2, _3)},
       {"--screenshot", std::bind(text_into, &Options::screenshot, _1, _2, _3)},
@@ -136,6 +137,7 @@ engine::Result<Options> parse_options(const std::vector<std::string>& args) {
   if (!parsed) return parsed;
   const Options& options = parsed.value();
   if (!options.screenshot.empty() && !options.headless) return engine::Error{"--screenshot needs --headless"};
+  if (!options.report.empty() && !options.bot) return engine::Error{"--report needs --bot"};
   if (options.at && options.screenshot.empty()) return engine::Error{"--at needs --screenshot"};
   return parsed;
 }

@@ -25,6 +25,7 @@ struct Options {
   bool bot = false;
   std::optional<int> levels;  // stop after this many finished runs
   std::string results;        // empty: standard output
+  std::string report;         // the balance run's CSV, one row per run; needs the bot, which then buys upgrades
   std::string assets;         // empty: the source tree's assets folder
   int width = 540;            // the window's size, in window coordinates
   int height = 960;

@@ -44,6 +44,11 @@ std::int32_t coins(engine::World& world) {
   return holder ? holder->player_data.coin : 0;
 }
 
+std::int32_t upgrade_levels(engine::World& world) {
+  const Holder* holder = Holder::instance(world);
+  return holder ? holder->player_data.arrow_increase + holder->player_data.coin_increase : 0;
+}
+
 }  // namespace
 
 std::string to_json_line(const RunRecord& r) {
@@ -71,7 +76,13 @@ void RunReporter::begin_run() {
   record_ = {};
   record_.level = player.default_model_level + 1;
   record_.map = player.realy_level;
+  record_.arrow_level = player.arrow_increase;
+  record_.coin_level = player.coin_increase;
+  const std::int32_t levels = upgrade_levels(world_);
+  record_.upgrades_bought = levels - levels_at_start_.value_or(levels);
+  levels_at_start_ = levels;
   coins_at_start_ = player.coin;
+  time_at_start_ = world_.time().time;
   phase_ = Phase::Flying;
   GameController* game = GameController::instance(world_);
   if (!watcher_ && game->arrow_papa && game->arrow_papa->arrow_core)
@@ -83,11 +94,13 @@ void RunReporter::observe() {
   if (!game || !Holder::instance(world_)) return;
   switch (phase_) {
     case Phase::Waiting:
+      if (!levels_at_start_) levels_at_start_ = upgrade_levels(world_);
       if (game->is_gaming()) begin_run();
       break;
     case Phase::Flying:
       if (game->is_gaming()) break;
       record_.won = record_.ended == "podium" || record_.ended == "finish";
+      record_.seconds = world_.time().time - time_at_start_;
       record_.multiplier = game->Magnification();
       record_.residual = game->Residual();
       coins_at_end_ = coins(world_);
@@ -98,7 +111,8 @@ void RunReporter::observe() {
     case Phase::ScreenOpen:
       // The screen closes by loading the next (or the same) map.
       if (game->map_helper.id() == map_at_end_) break;
-      record_.coins_by_screen = coins(world_) - coins_at_end_;
+      record_.coins_held = coins(world_);
+      record_.coins_by_screen = record_.coins_held - coins_at_end_;
       phase_ = Phase::Waiting;
       finished_(record_);
       break;

@@ -3,6 +3,7 @@
 // map is in place, so the success screen's payment is part of the report.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/frame_hooks.hpp"
@@ -25,6 +26,12 @@ struct RunRecord {
   std::int32_t residual = 0;
   std::int32_t coins_in_run = 0;     // paid by enemies beaten on the track
   std::int32_t coins_by_screen = 0;  // paid by the success screen
+  // For the balance report, not the JSON line.
+  double seconds = 0.0;               // game time from the start to the end of the flight
+  std::int32_t coins_held = 0;        // once the result screen has paid
+  std::int32_t arrow_level = 0;       // as the run began
+  std::int32_t coin_level = 0;
+  std::int32_t upgrades_bought = 0;   // since the previous run began (or the game scene came)
 };
 
 std::string to_json_line(const RunRecord& record);
@@ -43,6 +50,8 @@ class RunReporter {
   Phase phase_ = Phase::Waiting;
   RunRecord record_;
   std::int32_t coins_at_start_ = 0;
+  double time_at_start_ = 0.0;
+  std::optional<std::int32_t> levels_at_start_;  // both upgrade levels added up
   std::int32_t coins_at_end_ = 0;
   engine::ObjectId map_at_end_;
   engine::Ref<engine::Component> watcher_;

@@ -9,7 +9,7 @@ TEST(Options, ReadsEveryFlag) {
   const auto parsed = parse_options({"--headless", "--frames", "120", "--seed", "42", "--store", "s.db", "--log",
                                      "l.txt", "--host-log", "h.jsonl", "--events", "e.jsonl", "--video", "never",
                                      "--video-delay", "2.5", "--script", "run.txt", "--bot", "--levels", "3",
-                                     "--results", "r.jsonl", "--assets", "a", "--size", "720x1280",
+                                     "--results", "r.jsonl", "--report", "b.csv", "--assets", "a", "--size", "720x1280",
                                      "--record", "rec.txt", "--screenshot", "shot.png", "--at", "4.5",
                                      "--scene", "waypoints"});
   ASSERT_TRUE(parsed.ok()) << parsed.error();
@@ -27,6 +27,7 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_TRUE(o.bot);
   EXPECT_EQ(o.levels, 3);
   EXPECT_EQ(o.results, "r.jsonl");
+  EXPECT_EQ(o.report, "b.csv");
   EXPECT_EQ(o.assets, "a");
   EXPECT_EQ(o.width, 720);
   EXPECT_EQ(o.height, 1280);
@@ -59,6 +60,7 @@ TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
       {{"--scene"}, "option --scene needs a value"},
       {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
       {{"--headless", "--at", "2"}, "--at needs --screenshot"},
+      {{"--headless", "--report", "b.csv"}, "--report needs --bot"},
       {{"--headless", "--screenshot", "a.png", "--at", "-1"}, "option --at: '-1' is not a number of seconds"},
   };
   for (const Case& c : cases) {
