@@ -5,15 +5,15 @@
 namespace app {
 
 std::string balance_csv_header() {
-  return "level,map,result,arrows_at_check,multiplier,coins_earned,coins_held,upgrades_bought,arrow_level,coin_level,"
+  return "level,map,result,arrows_at_check,multiplier,coins_earned,coins_held,next_price,upgrades_bought,arrow_level,coin_level,"
          "seconds";
 }
 
 std::string to_csv_line(const RunRecord& r) {
   char line[256];
-  std::snprintf(line, sizeof line, "%d,%d,%s,%d,%.1f,%d,%d,%d,%d,%d,%.2f", r.level, r.map, r.won ? "won" : "lost",
+  std::snprintf(line, sizeof line, "%d,%d,%s,%d,%.1f,%d,%d,%d,%d,%d,%d,%.2f", r.level, r.map, r.won ? "won" : "lost",
                 r.arrows_at_check, static_cast<double>(r.multiplier), r.coins_in_run + r.coins_by_screen, r.coins_held,
-                r.upgrades_bought, r.arrow_level, r.coin_level, r.seconds);
+                r.next_price, r.upgrades_bought, r.arrow_level, r.coin_level, r.seconds);
   return line;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "game/data/upgrade_turns.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/flow/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
@@ -112,6 +113,8 @@ void RunReporter::observe() {
       // The screen closes by loading the next (or the same) map.
       if (game->map_helper.id() == map_at_end_) break;
       record_.coins_held = coins(world_);
+      if (const Holder* holder = Holder::instance(world_))
+        record_.next_price = holder->player_data.level_consume(ZandrelSkyvane::upgrade_in_turn(holder->player_data));
       record_.coins_by_screen = record_.coins_held - coins_at_end_;
       phase_ = Phase::Waiting;
       finished_(record_);

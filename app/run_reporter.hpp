@@ -29,6 +29,7 @@ struct RunRecord {
   // For the balance report, not the JSON line.
   double seconds = 0.0;               // game time from the start to the end of the flight
   std::int32_t coins_held = 0;        // once the result screen has paid
+  std::int32_t next_price = 0;        // of the upgrade in turn then
   std::int32_t arrow_level = 0;       // as the run began
   std::int32_t coin_level = 0;
   std::int32_t upgrades_bought = 0;   // since the previous run began (or the game scene came)
