@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/session_recorder.hpp"
+#include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
@@ -17,6 +18,7 @@
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/gate_count.hpp"
 #include "game/track/base_portal.hpp"
+#include "game/track/map_template.hpp"
 #include "game/ui/game_ui_controller.hpp"
 
 namespace app {
@@ -36,6 +38,8 @@ constexpr float k_pair_depth = 2.0f;
 constexpr float k_band_half_width = 2.0f;
 constexpr float k_pixels_per_unit = 135.0f;  // half a 1080 px screen moves the core 4 units
 constexpr float k_pointer_y_fraction = 0.75f;
+// Room left between the swarm's box and a partner gate it must not touch.
+constexpr float k_clearance = 0.1f;
 
 // The entry screen's start, the reward screen's plain button, the failure screen's restart and
 // the HUD's start, in that order.
@@ -68,6 +72,20 @@ std::int64_t arrows_after(const ArrowPapaController& swarm, const BasePortal& po
   const ZandrelSkyvane::SwarmCount after =
       ZandrelSkyvane::count_after_gate(portal.type, portal.magnification, before, swarm.show_arrow_full_number);
   return after.lost ? -1 : after.count;
+}
+
+// Half the width of the swarm's contact box as it flies now, in the swarm's own units.
+float half_width_of(const ArrowPapaController& swarm) {
+  const auto* box = swarm.arrow_core ? swarm.arrow_core->game_object().get_component<engine::BoxCollider>() : nullptr;
+  return box ? 0.5f * box->size().x * swarm.arrow_core->local_scale().x : 0.0f;
+}
+
+// A wide swarm aimed at the middle of its gate would still brush the partner, and the partner
+// might be the one the contact takes: it moves out just far enough to clear it.
+float clear_of_partner(const Gate& chosen, const Gate& partner, float half_width) {
+  const float away = chosen.side > partner.side ? 1.0f : -1.0f;
+  const float clear = partner.side + away * (0.5f * ZandrelSkyvane::k_gate_width + half_width + k_clearance);
+  return away > 0.0f ? std::max(chosen.side, clear) : std::min(chosen.side, clear);
 }
 
 }  // namespace
@@ -154,13 +172,16 @@ void Bot::steer() {
     for (const Gate& g : gates)
       if (g.ahead < nearest + k_pair_depth) row.push_back(g);
     // A lone gate can be flown past on the far side of the band; a pair spans the whole band.
+    const bool pair = row.size() == 2;
     if (row.size() == 1)
       row.push_back({row[0].ahead, row[0].side > 0.0f ? -k_band_half_width : k_band_half_width,
                      swarm->Arrow_Number()});
     const Gate* best = &row[0];
     for (const Gate& g : row)
       if (g.result > best->result) best = &g;
-    target = std::clamp(best->side, -k_band_half_width, k_band_half_width);
+    target = best->side;
+    if (pair) target = clear_of_partner(*best, row[0].side == best->side ? row[1] : row[0], half_width_of(*swarm));
+    target = std::clamp(target, -k_band_half_width, k_band_half_width);
   }
 
   const engine::Vec2 screen = input->screen_size();

@@ -32,6 +32,7 @@ constexpr double k_podium_growth = 1.22;
 constexpr int k_fewest_landing = 3;
 constexpr int k_most_landing = 12;
 constexpr double k_podium_share_of_coins = 0.8;
+constexpr double k_worst_start_share = 0.6;
 constexpr std::int32_t k_sergeant_hp = 12;
 constexpr std::int32_t k_lieutenant_hp = 40;
 
@@ -97,7 +98,11 @@ std::int64_t after(const MapGate& g, std::int64_t n) {
 // no gate takes more than half of that.
 std::array<MapGate, 2> choice(Random& rng, double n, double worst, double want) {
   const double ratio = want / n;
-  auto reduce = [&](double v) { return gate(PortalIncreaseType::Reduce, nice(std::min(v, 0.5 * worst))); };
+  // A loss too big for the worst case is asked as a share instead: a division never takes the last arrow.
+  auto reduce = [&](double v) {
+    if (v <= 0.5 * worst) return gate(PortalIncreaseType::Reduce, nice(v));
+    return gate(PortalIncreaseType::Division, v >= 0.4 * n ? 2 : 3);
+  };
   if (ratio >= 1.8) {
     const std::int32_t m = ratio >= 2.7 && rng.chance(0.5) ? 3 : 2;
     const MapGate partner = rng.chance(0.6) ? gate(PortalIncreaseType::Increase, nice(n * rng.between(0.3, 0.8) * (m - 1)))
@@ -114,7 +119,9 @@ std::array<MapGate, 2> choice(Random& rng, double n, double worst, double want) 
   }
   // Too many already: the lesser of two losses.
   const MapGate best = reduce(n * rng.between(0.05, 0.2));
-  const MapGate partner = rng.chance(0.5) ? gate(PortalIncreaseType::Division, 2) : reduce(best.magnification * 2.5);
+  MapGate partner = rng.chance(0.5) ? gate(PortalIncreaseType::Division, 2) : reduce(n * rng.between(0.3, 0.45));
+  if (partner.type == best.type && partner.magnification == best.magnification)
+    partner = gate(PortalIncreaseType::Division, best.type == PortalIncreaseType::Division ? best.magnification - 1 : 2);
   return {best, partner};
 }
 
@@ -194,7 +201,8 @@ MapFile generate_map(std::int32_t n, std::uint64_t seed) {
   map.check_at = std::floor(length - k_check_before_end);
 
   double arrows = std::round(t.start_arrows);
-  double worst = arrows;  // had every sliding gate been missed
+  // Had every sliding gate been missed, by a player who bought fewer arrow levels than the curve expects.
+  double worst = std::max(1.0, std::floor(arrows * k_worst_start_share));
   const double start = arrows;
   std::vector<float> places;
   for (float at = k_first_thing; at <= map.check_at - k_last_thing_before_check;
@@ -218,15 +226,18 @@ MapFile generate_map(std::int32_t n, std::uint64_t seed) {
     }
     last_was_enemy = false;
     const double next = i + 1 < places.size() ? static_cast<double>(places[i + 1]) / map.check_at : 1.0;
-    const double want = start * std::pow(t.check_arrows / start, std::min(1.0, next + 0.1));
+    // Most of the growth early, as the hand-made maps have it: big numbers soon, then trade-offs.
+    const double want = start + (t.check_arrows - start) * std::pow(std::min(1.0, next + 0.05), 0.8);
     std::array<MapGate, 2> gates = choice(rng, arrows, worst, want);
     MapGateRow row;
     row.at = at;
     const bool lone = gates[0].type != PortalIncreaseType::Reduce && rng.chance(0.2);
     const bool slides = rng.chance(t.slide_chance);
-    arrows = static_cast<double>(after(gates[0], static_cast<std::int64_t>(arrows)));
+    const auto a = static_cast<std::int64_t>(arrows);
+    arrows = static_cast<double>(lone ? after(gates[0], a) : std::max(after(gates[0], a), after(gates[1], a)));
     const auto w = static_cast<std::int64_t>(worst);
-    worst = static_cast<double>(slides ? (lone ? w : std::min(after(gates[0], w), after(gates[1], w))) : after(gates[0], w));
+    worst = static_cast<double>(slides ? (lone ? w : std::min(after(gates[0], w), after(gates[1], w)))
+                                       : lone ? after(gates[0], w) : std::max(after(gates[0], w), after(gates[1], w)));
     if (lone) {
       row.gates = {gates[0]};
     } else {
