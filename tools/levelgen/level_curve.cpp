@@ -26,7 +26,7 @@ LevelTargets level_targets(std::int32_t map) {
   t.start_arrows = 1.0 + level / 5.5;
   t.check_arrows = 150.0 * std::pow(5.0, d);
   t.coin_level = 1.0 + level / 5.5;
-  t.coins = 380.0 * std::pow(1.072, level - k_first_map - 1.0);
+  t.coins = 420.0 * std::pow(1.072, level - k_first_map - 1.0);
   t.enemy_share = 0.2 + 0.15 * d;
   t.slide_chance = 0.2 + 0.35 * d;
   t.enemy_chance = 0.25 + 0.1 * d;

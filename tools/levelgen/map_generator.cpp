@@ -32,7 +32,7 @@ constexpr double k_podium_growth = 1.22;
 constexpr int k_fewest_landing = 3;
 constexpr int k_most_landing = 12;
 constexpr double k_podium_share_of_coins = 0.8;
-constexpr double k_worst_start_share = 0.6;
+constexpr double k_worst_start_share = 0.8;
 constexpr std::int32_t k_sergeant_hp = 12;
 constexpr std::int32_t k_lieutenant_hp = 40;
 
