@@ -36,7 +36,7 @@ constexpr float k_gate_label = 3.0f;
 constexpr float k_podium_label = 3.2f;
 constexpr float k_hp_label = 2.6f;
 // A pair's labels run outward from the pair's middle, so neighbours never overlap.
-constexpr float k_label_inset = 1.5f;
+constexpr float k_label_inset = 0.6f;
 constexpr float k_label_height = 6.0f;
 constexpr float k_label_outline = 0.22f;
 constexpr float k_podium_hp_offset = 9.0f;
