@@ -72,17 +72,16 @@ std::vector<engine::GameObject*> children(const engine::GameObject& root, std::s
   return out;
 }
 
-TEST_F(MapTemplateTest, EveryLevelUpToTheLimitHasAMapAndLaterOnesRepeatTheFirstFive) {
+// Repeats of the first five for levels without a file: BrokenMapFileIsOneErrorAndItsLevelDoesNotLoad.
+TEST_F(MapTemplateTest, EveryLevelUpToTheLimitHasAMapOfItsOwn) {
   EXPECT_TRUE(registration_errors_.empty()) << registration_errors_.front();
   for (std::int32_t n = 0; n < k_levels; ++n) EXPECT_TRUE(resources_.has_template(map_template_path(n))) << n;
   EXPECT_FALSE(resources_.has_template(map_template_path(k_levels)));
   EXPECT_EQ(map_template_path(7), "Skyvane/Prefabs/map/map_7");
 
   engine::GameObject& seven = load(7);
-  engine::GameObject& two = load(2);
   EXPECT_EQ(seven.name(), "map_7");
-  EXPECT_EQ(seven.get_component<PathDefind>()->path, two.get_component<PathDefind>()->path);
-  EXPECT_EQ(children(seven, "Gates").size(), children(two, "Gates").size());
+  EXPECT_EQ(seven.get_component<PathDefind>()->path, track_line_of(shipped_map(7).road).points());
 }
 
 TEST_F(MapTemplateTest, BuiltMapHasTheLayoutTheRunReliesOn) {
