@@ -21,7 +21,7 @@ LevelTargets level_targets(std::int32_t map) {
   const double level = static_cast<double>(map) + 1.0;
   LevelTargets t;
   t.speed = static_cast<float>(14.0 + 2.5 * d);
-  t.length = static_cast<float>(300.0 + 420.0 * d);
+  t.length = static_cast<float>(325.0 + 415.0 * d);
   t.spacing = static_cast<float>(25.0 - 3.0 * d);
   t.start_arrows = 1.0 + level / 5.5;
   t.check_arrows = 150.0 * std::pow(5.0, d);
@@ -29,8 +29,8 @@ LevelTargets level_targets(std::int32_t map) {
   t.coins = 420.0 * std::pow(1.072, level - k_first_map - 1.0);
   t.enemy_share = 0.2 + 0.15 * d;
   t.slide_chance = 0.2 + 0.35 * d;
-  t.enemy_chance = 0.25 + 0.1 * d;
-  t.podium_enemies = 1 + static_cast<int>(std::floor(d * 2.99));
+  t.enemy_chance = 0.35 + 0.1 * d;
+  t.podium_enemies = 2 + static_cast<int>(std::floor(d * 1.99));
   t.finishable = map % k_bonus_every == k_bonus_at;
   return t;
 }

@@ -114,7 +114,7 @@ std::array<MapGate, 2> choice(Random& rng, double n, double worst, double want) 
     MapGate partner = reduce(n * rng.between(0.1, 0.3));
     if (a > n * 1.2 && rng.chance(0.6)) partner = gate(PortalIncreaseType::Multiply, 2);  // tempting, but less
     else if (rng.chance(0.3)) partner = gate(PortalIncreaseType::Division, 2);
-    else if (rng.chance(0.3)) partner = gate(PortalIncreaseType::Increase, nice(a * rng.between(0.3, 0.6)));
+    else if (rng.chance(0.15)) partner = gate(PortalIncreaseType::Increase, nice(a * rng.between(0.3, 0.6)));
     return {gate(PortalIncreaseType::Increase, a), partner};
   }
   // Too many already: the lesser of two losses.
@@ -231,7 +231,9 @@ MapFile generate_map(std::int32_t n, std::uint64_t seed) {
     std::array<MapGate, 2> gates = choice(rng, arrows, worst, want);
     MapGateRow row;
     row.at = at;
-    const bool lone = gates[0].type != PortalIncreaseType::Reduce && rng.chance(0.2);
+    // A lone gate is a prize to catch: a wide swarm could not slip past a lone loss.
+    const bool gains = gates[0].type == PortalIncreaseType::Increase || gates[0].type == PortalIncreaseType::Multiply;
+    const bool lone = gains && rng.chance(0.2);
     const bool slides = rng.chance(t.slide_chance);
     const auto a = static_cast<std::int64_t>(arrows);
     arrows = static_cast<double>(lone ? after(gates[0], a) : std::max(after(gates[0], a), after(gates[1], a)));
