@@ -5,10 +5,13 @@
 // every timed frame draws the same picture.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "bench/bot_game.hpp"
 #include "bench/offscreen_target.hpp"
+#include "bench/stage_counters.hpp"
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/view/view_system.hpp"
@@ -65,10 +68,29 @@ void BM_RenderFrame(benchmark::State& state) {
   const render::GlRenderer& drawn = world.view().set_renderer(std::move(renderer.value()));
   world.run_frame(k_frame);  // uploads the meshes and textures once
 
+  // The renderer's draw is its stage of the frame plus the read-back that waits for the
+  // rasteriser; "outside_draw_pct" is the rest of the frame's time: simulation and extraction.
+  using Clock = std::chrono::steady_clock;
+  engine::FrameProfile profile;
+  world.set_profile(&profile);
+  auto whole = Clock::duration::zero();
+  auto read_back = Clock::duration::zero();
   for (auto _ : state) {
+    const auto start = Clock::now();
     world.run_frame(k_frame);
+    const auto drawn_at = Clock::now();
     bench::finish_frame(**gl);
+    const auto end = Clock::now();
+    read_back += end - drawn_at;
+    whole += end - start;
   }
+  world.set_profile(nullptr);
+  const auto draw = profile.spent(engine::FrameStage::draw) + read_back;
+  bench::add_stage_counters(state, profile);
+  state.counters["draw_us"] = std::chrono::duration<double, std::micro>(draw).count() / profile.frames();
+  state.counters["outside_draw_pct"] =
+      whole.count() > 0 ? 100.0 * static_cast<double>((whole - draw).count()) / static_cast<double>(whole.count())
+                        : 0.0;
   state.counters["draw_calls"] = drawn.last_frame().draw_calls;
   state.counters["instances"] = drawn.last_frame().instances;
   state.counters["arrows"] = swarm->arrow_core->child_count();

@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/view/renderer.hpp"
 #include "engine/view/view_system.hpp"
+#include "bench/stage_counters.hpp"
 #include "bench/swarm_workload.hpp"
 
 namespace {
@@ -15,12 +16,28 @@ namespace {
 constexpr int k_frames = 3000;
 constexpr int k_spawn_repetitions = 5;
 
+// The timed frames run unprofiled; as many again follow with a frame profile attached, which
+// gives the stage counters, and what of a frame is not the engine's (moving the swarm, swapping
+// its newest arrow) goes in "workload_us".
 void BM_SwarmFrame(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   engine::World world;
   engine::SwarmWorkload swarm(world, static_cast<int>(state.range(0)));
   for (auto _ : state) swarm.frame();
   state.counters["core_trigger_enters"] = swarm.core_trigger_enters();
   state.counters["rings"] = engine::rings_for(static_cast<int>(state.range(0)));
+
+  engine::FrameProfile profile;
+  world.set_profile(&profile);
+  const auto start = Clock::now();
+  for (int i = 0; i < k_frames; ++i) swarm.frame();
+  const auto whole = Clock::now() - start;
+  world.set_profile(nullptr);
+  bench::add_stage_counters(state, profile);
+  auto engine_part = Clock::duration::zero();
+  for (std::size_t i = 0; i < engine::k_frame_stage_count; ++i)
+    engine_part += profile.spent(static_cast<engine::FrameStage>(i));
+  state.counters["workload_us"] = std::chrono::duration<double, std::micro>(whole - engine_part).count() / k_frames;
 }
 BENCHMARK(BM_SwarmFrame)->Arg(100)->Arg(1000)->Arg(4409)->Iterations(k_frames)->Unit(benchmark::kMicrosecond);
 

@@ -249,8 +249,11 @@ void World::run_list(int list) {
 void World::fixed_step() {
   ++time_.fixed_step_count;
   run_list(k_fixed_list);
+  lap(FrameStage::fixed_updates);
   contacts_->step();
+  lap(FrameStage::contacts);
   routines_->resume_fixed_step();
+  lap(FrameStage::fixed_routines);
 }
 
 void World::run_frame(double real_delta) {
@@ -262,7 +265,9 @@ void World::run_frame(double real_delta) {
   time_.time += delta;
   ++time_.frame_count;
 
+  if (profile_) profile_->begin_frame();
   frame_hooks_.run();
+  lap(FrameStage::hooks);
 
   fixed_accumulator_ += delta;
   while (fixed_accumulator_ + k_fixed_epsilon >= time_.fixed_delta_time) {
@@ -273,19 +278,32 @@ void World::run_frame(double real_delta) {
   time_.delta_time = delta;
 
   run_starts();
+  lap(FrameStage::starts);
   run_list(k_update_list);
+  lap(FrameStage::updates);
   routines_->resume_update();
+  lap(FrameStage::routines);
   tweens_->update(delta);
+  lap(FrameStage::tweens);
   delayed_->run_due(time_.time);
+  lap(FrameStage::delayed_calls);
 
   run_list(k_late_list);
+  lap(FrameStage::late_updates);
   each_root([](GameObject& root) { root.transform().sync_world(); });
-  view_->render();
+  lap(FrameStage::transform_sync);
+  view_->extract();
+  lap(FrameStage::extraction);
+  view_->draw();
+  lap(FrameStage::draw);
 
   routines_->resume_end_of_frame();
+  lap(FrameStage::end_of_frame_routines);
   flush_destroys();
   flush_scene_load();
   compact_lists();
+  lap(FrameStage::destroys_and_loads);
+  if (profile_) profile_->end_frame();
 }
 
 void World::step(int frames, double delta) {

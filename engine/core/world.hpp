@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/frame_hooks.hpp"
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle_table.hpp"
 #include "engine/core/random.hpp"
@@ -82,6 +83,9 @@ class World {
     return frame_hooks_.add(phase, std::move(hook));
   }
 
+  // While set, each frame adds its stages' times to the profile; nullptr stops that.
+  void set_profile(FrameProfile* profile) { profile_ = profile; }
+
   Services& services() { return services_; }
   const HandleTable& handles() const { return handles_; }
   TweenSystem& tweens() { return *tweens_; }
@@ -115,6 +119,9 @@ class World {
   void run_starts();
   void run_list(int list);
   void fixed_step();
+  void lap(FrameStage stage) {
+    if (profile_) profile_->lap(stage);
+  }
   void flush_destroys();
   void flush_scene_load();
   void compact_lists();
@@ -145,6 +152,7 @@ class World {
   std::vector<Ref<Component>> batch_components_;
   std::vector<Ref<GameObject>> batch_order_;  // scratch for end_batch
   double fixed_accumulator_ = 0.0;
+  FrameProfile* profile_ = nullptr;
   std::unordered_set<std::string> reported_messages_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<DelayedCalls> delayed_;

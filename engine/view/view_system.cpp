@@ -12,11 +12,14 @@ ViewRegistry& view_registry(World& world) { return world.view().registry(); }
 
 MeshId ViewSystem::model(std::string_view name) { return models_.get(name, world_.services().find<Resources>()); }
 
-void ViewSystem::render() {
+void ViewSystem::extract() {
   if (!renderer_) return;
   extractor_.extract(registry_, world_.services().find<UiSystem>(), world_.services().find<Resources>(), target_,
                      frame_);
-  renderer_->draw(frame_, assets_);
+}
+
+void ViewSystem::draw() {
+  if (renderer_) renderer_->draw(frame_, assets_);
 }
 
 }  // namespace engine

@@ -42,8 +42,9 @@ class ViewSystem {
   void set_target_size(int width, int height) { target_ = {0, 0, width, height}; }
   Viewport target() const { return target_; }
 
-  // Run by the world after late updates and the transform sync.
-  void render();
+  // Run by the world after late updates and the transform sync, one after the other.
+  void extract();
+  void draw();
   // What the last render step handed the renderer.
   const RenderFrame& frame() const { return frame_; }
 
