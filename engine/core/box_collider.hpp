@@ -8,9 +8,15 @@ namespace engine {
 class BoxCollider : public Collider {
  public:
   Vec3 center() const { return center_; }
-  void set_center(Vec3 center) { center_ = center; }
+  void set_center(Vec3 center) {
+    center_ = center;
+    shape_changed();
+  }
   Vec3 size() const { return size_; }
-  void set_size(Vec3 size) { size_ = size; }
+  void set_size(Vec3 size) {
+    size_ = size;
+    shape_changed();
+  }
 
   ColliderShape world_shape() const override;
 

@@ -25,9 +25,15 @@ class Collider : public Component {
   void on_enable() final;
   void on_disable() final;
 
+ protected:
+  // Every setter of what world_shape reads besides the transform calls this, so the contact
+  // system measures the shape again.
+  void shape_changed() { ++shape_revision_; }
+
  private:
   friend class ContactSystem;
   std::uint64_t contact_serial_ = 0;  // 0 while not registered
+  std::uint32_t shape_revision_ = 0;
   bool trigger_ = false;
 };
 

@@ -6,9 +6,13 @@
 //
 // Algorithm, once per fixed step:
 //  1. Every registered collider's world shape and its AABB, from the transforms as they are now.
-//  2. Broad phase: sort by AABB min along the axis where the boxes spread most (a track runs
+//     A collider whose transform's world stamp and shape parameters are what they were at its
+//     last measure keeps that shape: most colliders (gates, enemies, podiums) never move.
+//  2. Broad phase: order by AABB min along the axis where the boxes spread most (a track runs
 //     along z, so x would pair nearly everything), sweep forward while the next min is within
 //     the current max, keep pairs whose AABBs overlap and whose colliders sit on different objects.
+//     The order is kept from step to step and mended by insertion, which costs one pass when
+//     little moved; the order is total (min, then serial), so it is the same as a fresh sort's.
 //  3. Narrow phase: the oriented tests from geometry (box-box by separating axes, sphere-box,
 //     sphere-sphere).
 //  4. Overlapping pairs, keyed by (lower serial, higher serial) and sorted, are compared with the
@@ -16,10 +20,12 @@
 //  5. Dispatch from that local array. Before each component call both colliders must still be
 //     alive; each object's component list is copied as handles first.
 //
-// Data: `entries_` holds (handle, serial) per registered collider in registration order; a
-// serial is never reused, so a collider switched off and on, or an object deactivated and
-// reactivated, meets its old partners as new ones. `touching_` holds the previous step's pair
-// keys, so it never outlives the colliders it mentions by more than one step.
+// Data: `entries_` holds one entry per registered collider in registration order, with its last
+// measured shape; a serial is never reused, so a collider switched off and on, or an object
+// deactivated and reactivated, meets its old partners as new ones. A collider leaves `entries_`
+// on disable and on destruction, so the raw pointers there never dangle. `order_` indexes
+// `entries_` and is rebuilt whenever a collider comes or goes. `touching_` holds the previous
+// step's pair keys, so it never outlives the colliders it mentions by more than one step.
 #include "engine/core/contact_system.hpp"
 
 #include <algorithm>
@@ -33,14 +39,6 @@
 
 namespace engine {
 namespace {
-
-struct Proxy {
-  Aabb box;
-  ColliderShape shape;
-  Collider* collider;
-  const GameObject* object;
-  std::uint64_t serial;
-};
 
 struct ShapeOverlap {
   bool operator()(const Obb& a, const Obb& b) const { return overlaps(a, b); }
@@ -59,15 +57,19 @@ bool is_finite(const Aabb& box) {
   return true;
 }
 
-int widest_spread_axis(const std::vector<Proxy>& proxies) {
+template <class Entries>
+int widest_spread_axis(const Entries& entries) {
   Vec3 sum(0.0f), sum_sq(0.0f);
-  for (const Proxy& p : proxies) {
-    const Vec3 c = 0.5f * (p.box.min + p.box.max);
+  std::size_t n = 0;
+  for (const auto& e : entries) {
+    if (!e.finite) continue;
+    const Vec3 c = 0.5f * (e.box.min + e.box.max);
     sum += c;
     sum_sq += c * c;
+    ++n;
   }
-  const float n = static_cast<float>(std::max<std::size_t>(proxies.size(), 1));
-  const Vec3 variance = sum_sq / n - (sum / n) * (sum / n);
+  const float count = static_cast<float>(std::max<std::size_t>(n, 1));
+  const Vec3 variance = sum_sq / count - (sum / count) * (sum / count);
   return variance.x >= variance.y && variance.x >= variance.z ? 0 : variance.y >= variance.z ? 1 : 2;
 }
 
@@ -103,7 +105,11 @@ ContactSystem::ContactSystem(World& /*world*/) {}
 void ContactSystem::add(Collider& collider) {
   if (collider.contact_serial_ != 0) return;
   collider.contact_serial_ = next_serial_++;
-  entries_.push_back({Ref<Collider>(collider), collider.contact_serial_});
+  Entry& entry = entries_.emplace_back();
+  entry.collider = &collider;
+  entry.object = &collider.game_object();
+  entry.serial = collider.contact_serial_;
+  order_stale_ = true;
 }
 
 void ContactSystem::remove(Collider& collider) {
@@ -111,36 +117,67 @@ void ContactSystem::remove(Collider& collider) {
   if (serial == 0) return;
   auto it = std::lower_bound(entries_.begin(), entries_.end(), serial,
                              [](const Entry& e, std::uint64_t s) { return e.serial < s; });
-  if (it != entries_.end() && it->serial == serial) entries_.erase(it);
+  if (it != entries_.end() && it->serial == serial) {
+    entries_.erase(it);
+    order_stale_ = true;
+  }
+}
+
+void ContactSystem::measure(Entry& e) {
+  const std::uint32_t version = e.collider->transform().world_version();
+  if (e.measured && version == e.world_version && e.collider->shape_revision_ == e.shape_revision) return;
+  e.shape = e.collider->world_shape();
+  e.box = bounds_of(e.shape);
+  // A NaN key would break the order, and such a shape cannot touch anything.
+  e.finite = is_finite(e.box);
+  e.world_version = version;
+  e.shape_revision = e.collider->shape_revision_;
+  e.measured = true;
+}
+
+void ContactSystem::sort_sweep_order(int axis) {
+  if (order_stale_) {
+    order_.resize(entries_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    order_stale_ = false;
+  }
+  // Finite shapes first, by min along the axis, then by serial: a total order.
+  auto before = [&](std::uint32_t ia, std::uint32_t ib) {
+    const Entry& a = entries_[ia];
+    const Entry& b = entries_[ib];
+    if (a.finite != b.finite) return a.finite;
+    if (a.finite && a.box.min[axis] != b.box.min[axis]) return a.box.min[axis] < b.box.min[axis];
+    return a.serial < b.serial;
+  };
+  for (std::size_t i = 1; i < order_.size(); ++i) {
+    const std::uint32_t moving = order_[i];
+    std::size_t j = i;
+    for (; j > 0 && before(moving, order_[j - 1]); --j) order_[j] = order_[j - 1];
+    order_[j] = moving;
+  }
 }
 
 void ContactSystem::step() {
-  std::vector<Proxy> proxies;
-  proxies.reserve(entries_.size());
-  for (const Entry& e : entries_) {
-    Collider* c = e.collider.get();
-    if (!c) continue;
-    ColliderShape shape = c->world_shape();
-    const Aabb box = bounds_of(shape);
-    // A NaN key would break the sort's ordering, and such a shape cannot touch anything.
-    if (!is_finite(box)) continue;
-    proxies.push_back({box, std::move(shape), c, &c->game_object(), e.serial});
-  }
-  const int axis = widest_spread_axis(proxies);
-  std::sort(proxies.begin(), proxies.end(), [axis](const Proxy& a, const Proxy& b) {
-    return a.box.min[axis] != b.box.min[axis] ? a.box.min[axis] < b.box.min[axis] : a.serial < b.serial;
-  });
+  for (Entry& e : entries_) measure(e);
+  const int axis = widest_spread_axis(entries_);
+  sort_sweep_order(axis);
 
   std::vector<Contact> contacts;
-  for (std::size_t i = 0; i < proxies.size(); ++i) {
-    for (std::size_t j = i + 1; j < proxies.size() && proxies[j].box.min[axis] <= proxies[i].box.max[axis]; ++j) {
-      const Proxy* a = &proxies[i];
-      const Proxy* b = &proxies[j];
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const Entry& first = entries_[order_[i]];
+    if (!first.finite) break;
+    for (std::size_t j = i + 1; j < order_.size(); ++j) {
+      const Entry& next = entries_[order_[j]];
+      if (!next.finite || next.box.min[axis] > first.box.max[axis]) break;
+      const Entry* a = &first;
+      const Entry* b = &next;
       if (a->object == b->object || !overlaps(a->box, b->box)) continue;
       if (b->serial < a->serial) std::swap(a, b);
       if (!std::visit(ShapeOverlap{}, a->shape, b->shape)) continue;
-      contacts.push_back(
-          {{a->serial, b->serial}, a->collider, b->collider, a->collider->is_trigger() || b->collider->is_trigger()});
+      contacts.push_back({{a->serial, b->serial},
+                          Ref<Collider>(a->collider),
+                          Ref<Collider>(b->collider),
+                          a->collider->is_trigger() || b->collider->is_trigger()});
     }
   }
   std::sort(contacts.begin(), contacts.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });

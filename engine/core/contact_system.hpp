@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/collider.hpp"
+#include "engine/core/geometry.hpp"
 #include "engine/core/object.hpp"
 
 namespace engine {
 
-class Collider;
+class GameObject;
 class World;
 
 class ContactSystem {
@@ -27,9 +29,18 @@ class ContactSystem {
 
  private:
   friend class Collider;
+  // A registered collider and its world shape as of the stamps beside it: a collider that has
+  // not moved since the previous step (a gate) is not measured again.
   struct Entry {
-    Ref<Collider> collider;
-    std::uint64_t serial;
+    Collider* collider = nullptr;  // removed here before the collider goes
+    const GameObject* object = nullptr;
+    std::uint64_t serial = 0;
+    std::uint32_t world_version = 0;
+    std::uint32_t shape_revision = 0;
+    bool measured = false;
+    bool finite = false;
+    Aabb box{};
+    ColliderShape shape;
   };
   // (lower serial, higher serial) of two registered colliders.
   struct PairKey {
@@ -41,9 +52,13 @@ class ContactSystem {
   // Each registration gets a fresh serial, so a collider switched off and on counts as new.
   void add(Collider& collider);
   void remove(Collider& collider);
+  void measure(Entry& entry);
+  void sort_sweep_order(int axis);
 
-  std::vector<Entry> entries_;     // ascending serial
-  std::vector<PairKey> touching_;  // overlapping at the previous step, ascending
+  std::vector<Entry> entries_;          // ascending serial
+  std::vector<std::uint32_t> order_;    // entries_ indices by AABB min along the sweep axis
+  bool order_stale_ = true;             // entries_ changed since order_ was built
+  std::vector<PairKey> touching_;       // overlapping at the previous step, ascending
   std::uint64_t next_serial_ = 1;
 };
 

@@ -8,9 +8,15 @@ namespace engine {
 class SphereCollider : public Collider {
  public:
   Vec3 center() const { return center_; }
-  void set_center(Vec3 center) { center_ = center; }
+  void set_center(Vec3 center) {
+    center_ = center;
+    shape_changed();
+  }
   float radius() const { return radius_; }
-  void set_radius(float radius) { radius_ = radius; }
+  void set_radius(float radius) {
+    radius_ = radius;
+    shape_changed();
+  }
 
   ColliderShape world_shape() const override;
 

@@ -73,7 +73,7 @@ const Mat4& Transform::local_to_world() const {
 
 // An identity child stores no world pose of its own: it is its parent's.
 const Mat4& Transform::composed_world() const {
-  return identity_ && parent_ ? parent_->composed_world() : world_;
+  return kind_ == LocalKind::identity && parent_ ? parent_->composed_world() : world_;
 }
 
 Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
@@ -210,8 +210,10 @@ const Transform& Transform::root() const { return const_cast<Transform*>(this)->
 
 void Transform::local_changed() {
   local_dirty_ = true;
-  identity_ = local_position_ == Vec3(0.0f) && local_rotation_ == Quat(1.0f, 0.0f, 0.0f, 0.0f) &&
-              local_scale_ == Vec3(1.0f);
+  const bool plain = local_rotation_ == Quat(1.0f, 0.0f, 0.0f, 0.0f) && local_scale_ == Vec3(1.0f);
+  kind_ = !plain                               ? LocalKind::general
+          : local_position_ == Vec3(0.0f) ? LocalKind::identity
+                                               : LocalKind::translation;
 }
 
 bool Transform::stale() const {
@@ -237,28 +239,61 @@ Lane4 load(const Vec4& v) {
   return out;
 }
 
-void affine_multiply(const Mat4& parent, const Mat4& local, Mat4& out) {
-  const Lane4 p0 = load(parent[0]), p1 = load(parent[1]), p2 = load(parent[2]), p3 = load(parent[3]);
+}  // namespace
+
+// A parent's world matrix held in registers while its children are composed from it.
+struct WorldColumns {
+  Lane4 c[4];
+  explicit WorldColumns(const Mat4& m) : c{load(m[0]), load(m[1]), load(m[2]), load(m[3])} {}
+};
+
+namespace {
+
+void store(const Lane4& v, Vec4& out) { std::memcpy(&out, &v, sizeof v); }
+
+void affine_multiply(const WorldColumns& p, const Mat4& local, Mat4& out) {
   for (int c = 0; c < 4; ++c) {
-    Lane4 column = p0 * local[c][0] + p1 * local[c][1] + p2 * local[c][2];
-    if (c == 3) column += p3;
-    std::memcpy(&out[c], &column, sizeof column);
+    Lane4 column = p.c[0] * local[c][0] + p.c[1] * local[c][1] + p.c[2] * local[c][2];
+    if (c == 3) column += p.c[3];
+    store(column, out[c]);
   }
+}
+
+// affine_multiply with a local matrix that only translates, in the same order of operations,
+// so both give the same bits: most arrows sit in their ring with no rotation or scale.
+void translate(const WorldColumns& p, Vec3 t, Mat4& out) {
+  Lane4 column = p.c[0] * t.x + p.c[1] * t.y + p.c[2] * t.z;
+  column += p.c[3];
+  store(p.c[0], out[0]);
+  store(p.c[1], out[1]);
+  store(p.c[2], out[2]);
+  store(column, out[3]);
 }
 
 }  // namespace
 
-// The parent, if any, is up to date.
 void Transform::compose(const Transform* parent) const {
+  if (!parent) {
+    if (local_dirty_) local_ = trs_matrix(local_position_, local_rotation_, local_scale_);
+    local_dirty_ = false;
+    world_ = local_;
+    ++version_;
+    return;
+  }
+  follow(*parent, WorldColumns(parent->composed_world()));
+}
+
+// Inlined into the sync's loop, which runs it for every moving object each frame.
+inline void Transform::follow(const Transform& parent, const WorldColumns& parent_world) const {
   if (local_dirty_) {
-    if (!identity_ || !parent) local_ = trs_matrix(local_position_, local_rotation_, local_scale_);
+    if (kind_ == LocalKind::general) local_ = trs_matrix(local_position_, local_rotation_, local_scale_);
     local_dirty_ = false;
   }
-  if (!parent)
-    world_ = local_;
-  else if (!identity_)
-    affine_multiply(parent->composed_world(), local_, world_);
-  if (parent) parent_version_ = parent->version_;
+  if (kind_ == LocalKind::translation)
+    translate(parent_world, local_position_, world_);
+  else if (kind_ == LocalKind::general)
+    affine_multiply(parent_world, local_, world_);
+  parent_version_ = parent.version_;
   ++version_;
 }
 
@@ -267,17 +302,19 @@ void Transform::sync_world() const {
   sync_children();
 }
 
+// A clean identity leaf (an arrow's model) is left behind: its world is its parent's as it
+// is, and the version it lags by makes any reader that checks (local_to_world) refresh it.
+bool Transform::children_need_sync() const {
+  for (const Transform* c : children_)
+    if (c->kind_ != LocalKind::identity || c->local_dirty_ || !c->children_.empty()) return true;
+  return false;
+}
+
 void Transform::sync_children() const {
+  const WorldColumns world(composed_world());
   for (const Transform* c : children_) {
-    if (c->parent_version_ != version_ || c->local_dirty_) {
-      if (c->identity_ && !c->local_dirty_) {
-        c->parent_version_ = version_;
-        ++c->version_;
-      } else {
-        c->compose(this);
-      }
-    }
-    if (!c->children_.empty()) c->sync_children();
+    if (c->parent_version_ != version_ || c->local_dirty_) c->follow(*this, world);
+    if (c->children_need_sync()) c->sync_children();
   }
 }
 

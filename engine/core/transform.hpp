@@ -14,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+struct WorldColumns;
 
 class Transform {
  public:
@@ -67,6 +68,13 @@ class Transform {
   Transform& root();
   const Transform& root() const;
 
+  // Changes whenever the world matrix may have: a reader that kept something derived from it
+  // (a collider's world shape) knows when to derive it again.
+  std::uint32_t world_version() const {
+    refresh();
+    return version_;
+  }
+
   // Brings the cached world matrices of this subtree up to date.
   void sync_world() const;
   // The world matrix as the last sync left it, without checking the parents for changes since:
@@ -80,6 +88,8 @@ class Transform {
   bool stale() const;
   void refresh() const;
   void compose(const Transform* parent) const;
+  void follow(const Transform& parent, const WorldColumns& parent_world) const;
+  bool children_need_sync() const;
   const Mat4& composed_world() const;
   void sync_children() const;
   void detach_from_parent();
@@ -95,7 +105,9 @@ class Transform {
   mutable std::uint32_t version_ = 0;
   mutable std::uint32_t parent_version_ = 0;  // the parent's version world_ was composed from
   mutable bool local_dirty_ = true;
-  bool identity_ = true;  // local pose is the identity: the world pose is the parent's
+  // identity: the world pose is the parent's; translation: the parent's moved, local_ unused.
+  enum class LocalKind : std::uint8_t { identity, translation, general };
+  LocalKind kind_ = LocalKind::identity;
   mutable Mat4 world_{1.0f};
   mutable Mat4 local_{1.0f};
 };
