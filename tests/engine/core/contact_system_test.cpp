@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -401,6 +402,67 @@ TEST_F(ContactSystemTest, SweepFindsTheSamePairsAsTestingEveryPair) {
   run();
   ASSERT_GT(expected.size(), 10u) << "the layout should be crowded enough to mean something";
   EXPECT_EQ(reported, expected);
+}
+
+// Colliders keep their shapes and the sweep its order between steps; as children of moving
+// parents, passing each other and standing still, they must still start exactly the contacts a
+// test of every pair at every step finds.
+TEST_F(ContactSystemTest, MovingCollidersStartTheContactsATestOfEveryPairFinds) {
+  constexpr int k_count = 40;
+  constexpr int k_steps = 30;
+  Random random(11);
+  std::vector<GameObject*> movers;
+  std::vector<Collider*> colliders;
+  std::set<std::pair<std::string, std::string>> reported;
+  for (int i = 0; i < k_count; ++i) {
+    // Every other collider sits on an identity child of the object that moves.
+    GameObject& mover = world.create_object("m" + std::to_string(i));
+    GameObject& o = i % 2 == 0 ? mover : world.create_object("c" + std::to_string(i), &mover.transform());
+    mover.transform().set_local_position({random.range(-4.0f, 4.0f), 0.0f, random.range(-4.0f, 4.0f)});
+    if (i % 3 == 0)
+      colliders.push_back(&o.add_component<SphereCollider>());
+    else
+      colliders.push_back(&o.add_component<BoxCollider>());
+    o.add_component<OnContact>([&reported, &o](Collider& other) {
+      if (o.name() < other.game_object().name()) reported.emplace(o.name(), other.game_object().name());
+    });
+    movers.push_back(&mover);
+  }
+  struct Overlap {
+    bool operator()(const Obb& a, const Obb& b) const { return overlaps(a, b); }
+    bool operator()(const Obb& a, const Sphere& b) const { return overlaps(b, a); }
+    bool operator()(const Sphere& a, const Obb& b) const { return overlaps(a, b); }
+    bool operator()(const Sphere& a, const Sphere& b) const { return overlaps(a, b); }
+  };
+  auto touching = [&] {
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+      for (std::size_t j = i + 1; j < colliders.size(); ++j)
+        if (std::visit(Overlap{}, colliders[i]->world_shape(), colliders[j]->world_shape()))
+          pairs.emplace(std::minmax(colliders[i]->game_object().name(), colliders[j]->game_object().name()));
+    return pairs;
+  };
+
+  std::set<std::pair<std::string, std::string>> before;
+  int started = 0;
+  for (int step = 0; step < k_steps; ++step) {
+    SCOPED_TRACE(step);
+    // A third stand still; the rest drift along x, so they pass each other along the sweep.
+    for (std::size_t i = 0; i < movers.size(); ++i)
+      if (i % 3 != 1) {
+        const Vec3 p = movers[i]->transform().local_position();
+        movers[i]->transform().set_local_position({p.x + random.range(-0.6f, 0.6f), 0.0f, p.z});
+      }
+    reported.clear();
+    run();
+    const auto now = touching();
+    std::set<std::pair<std::string, std::string>> expected;
+    std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::inserter(expected, expected.end()));
+    EXPECT_EQ(reported, expected);
+    started += static_cast<int>(expected.size());
+    before = now;
+  }
+  EXPECT_GT(started, 20) << "the drift should start enough contacts to mean something";
 }
 
 }  // namespace

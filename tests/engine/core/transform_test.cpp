@@ -65,6 +65,55 @@ TEST(Transform, ChildFollowsParentThroughRotationAndScale) {
   expect_near(arrow.transform().forward(), {1, 0, 0});
 }
 
+// The frame's sync takes shortcuts by the kind of local pose (none, translation only, any) and
+// leaves clean identity leaves to their readers; every node must still read parent * local,
+// both right after the sync and through local_to_world, while the root moves each frame.
+TEST(Transform, EveryKindOfLocalPoseReadsParentTimesLocalAfterTheSync) {
+  struct Pose {
+    const char* name;
+    Vec3 position;
+    Vec3 euler;
+    Vec3 scale;
+  };
+  const Pose poses[] = {
+      {"translation", {0.5f, -1.0f, 2.0f}, Vec3(0.0f), Vec3(1.0f)},
+      {"rotation and translation", {0.5f, 0.0f, 1.0f}, {10.0f, 30.0f, 0.0f}, Vec3(1.0f)},
+      {"identity", Vec3(0.0f), Vec3(0.0f), Vec3(1.0f)},
+      {"scale", Vec3(0.0f), Vec3(0.0f), {2.0f, 1.0f, 0.5f}},
+      {"translation again", {-1.0f, 0.0f, 0.25f}, Vec3(0.0f), Vec3(1.0f)},
+  };
+  World world;
+  GameObject& root = world.create_object("root");
+  GameObject& middle = world.create_object("middle", &root.transform());
+  GameObject& model = world.create_object("model", &middle.transform());  // identity leaf
+  GameObject& holder = world.create_object("holder", &middle.transform());  // identity with a child
+  GameObject& tip = world.create_object("tip", &holder.transform());
+  tip.transform().set_local_position({0.0f, 0.0f, 1.0f});
+  int frame = 0;
+  for (const Pose& pose : poses) {
+    SCOPED_TRACE(pose.name);
+    middle.transform().set_local_pose(pose.position, quat_from_euler(pose.euler), pose.scale);
+    for (int i = 0; i < 2; ++i, ++frame) {
+      root.transform().set_local_pose({static_cast<float>(frame), 1.0f, 0.0f},
+                                      quat_from_euler({0.0f, 15.0f * static_cast<float>(frame), 0.0f}), Vec3(1.0f));
+      world.run_frame(1.0 / 60.0);
+      const Mat4 root_world = trs_matrix(root.transform().local_position(), root.transform().local_rotation(), Vec3(1.0f));
+      const Mat4 middle_world = root_world * trs_matrix(pose.position, quat_from_euler(pose.euler), pose.scale);
+      const Mat4 tip_world = middle_world * trs_matrix({0.0f, 0.0f, 1.0f}, Quat(1.0f, 0.0f, 0.0f, 0.0f), Vec3(1.0f));
+      const std::pair<const GameObject*, Mat4> expected[] = {
+          {&middle, middle_world}, {&model, middle_world}, {&holder, middle_world}, {&tip, tip_world}};
+      for (const auto& [object, matrix] : expected) {
+        SCOPED_TRACE(object->name());
+        for (int c = 0; c < 4; ++c)
+          for (int r = 0; r < 4; ++r) {
+            EXPECT_NEAR(object->transform().synced_world()[c][r], matrix[c][r], 1e-4f);
+            EXPECT_NEAR(object->transform().local_to_world()[c][r], matrix[c][r], 1e-4f);
+          }
+      }
+    }
+  }
+}
+
 TEST(Transform, SiblingOrderAndPathsFollowTheChildList) {
   World world;
   GameObject& parent = world.create_object("p");
