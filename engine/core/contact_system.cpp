@@ -23,22 +23,32 @@
 // Data: `entries_` holds one entry per registered collider in registration order, with its last
 // measured shape; a serial is never reused, so a collider switched off and on, or an object
 // deactivated and reactivated, meets its old partners as new ones. A collider leaves `entries_`
-// on disable and on destruction, so the raw pointers there never dangle. `order_` indexes
-// `entries_` and is rebuilt whenever a collider comes or goes. `touching_` holds the previous
-// step's pair keys, so it never outlives the colliders it mentions by more than one step.
+// on disable and on destruction, so the raw pointers there never dangle. `order_` holds each
+// entry's index with this step's sweep key and is rebuilt whenever a collider comes or goes.
+// `touching_` holds the previous step's pair keys, so it never outlives the colliders it
+// mentions by more than one step.
+//
+// Must not lose: a collider's shape is measured again whenever its transform's world version or
+// its own shape revision moved on (every shape setter bumps the latter), and the pairs found do
+// not depend on the axis or on the order's history, only on the shapes.
 #include "engine/core/contact_system.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <variant>
 
 #include "engine/core/collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/geometry.hpp"
+#include "engine/core/transform.hpp"
 
 namespace engine {
 namespace {
+
+// How many steps the sweep keeps its axis before measuring the spread again.
+constexpr int k_steps_per_axis = 32;
 
 struct ShapeOverlap {
   bool operator()(const Obb& a, const Obb& b) const { return overlaps(a, b); }
@@ -108,6 +118,7 @@ void ContactSystem::add(Collider& collider) {
   Entry& entry = entries_.emplace_back();
   entry.collider = &collider;
   entry.object = &collider.game_object();
+  entry.transform = &collider.transform();
   entry.serial = collider.contact_serial_;
   order_stale_ = true;
 }
@@ -124,33 +135,36 @@ void ContactSystem::remove(Collider& collider) {
 }
 
 void ContactSystem::measure(Entry& e) {
-  const std::uint32_t version = e.collider->transform().world_version();
-  if (e.measured && version == e.world_version && e.collider->shape_revision_ == e.shape_revision) return;
   e.shape = e.collider->world_shape();
   e.box = bounds_of(e.shape);
   // A NaN key would break the order, and such a shape cannot touch anything.
   e.finite = is_finite(e.box);
-  e.world_version = version;
   e.shape_revision = e.collider->shape_revision_;
   e.measured = true;
 }
 
-void ContactSystem::sort_sweep_order(int axis) {
+void ContactSystem::sort_sweep_order() {
+  // The axis only decides how much the sweep pairs up, never what it finds: it is chosen again
+  // when colliders come or go, or after a while.
+  if (order_stale_ || ++steps_on_axis_ >= k_steps_per_axis) {
+    axis_ = widest_spread_axis(entries_);
+    steps_on_axis_ = 0;
+  }
   if (order_stale_) {
     order_.resize(entries_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i].entry = static_cast<std::uint32_t>(i);
     order_stale_ = false;
   }
-  // Finite shapes first, by min along the axis, then by serial: a total order.
-  auto before = [&](std::uint32_t ia, std::uint32_t ib) {
-    const Entry& a = entries_[ia];
-    const Entry& b = entries_[ib];
-    if (a.finite != b.finite) return a.finite;
-    if (a.finite && a.box.min[axis] != b.box.min[axis]) return a.box.min[axis] < b.box.min[axis];
-    return a.serial < b.serial;
+  for (SweepKey& k : order_) {
+    const Entry& e = entries_[k.entry];
+    k.min = e.finite ? e.box.min[axis_] : std::numeric_limits<float>::infinity();
+    k.serial = e.serial;
+  }
+  auto before = [](const SweepKey& a, const SweepKey& b) {
+    return a.min != b.min ? a.min < b.min : a.serial < b.serial;
   };
   for (std::size_t i = 1; i < order_.size(); ++i) {
-    const std::uint32_t moving = order_[i];
+    const SweepKey moving = order_[i];
     std::size_t j = i;
     for (; j > 0 && before(moving, order_[j - 1]); --j) order_[j] = order_[j - 1];
     order_[j] = moving;
@@ -158,19 +172,23 @@ void ContactSystem::sort_sweep_order(int axis) {
 }
 
 void ContactSystem::step() {
-  for (Entry& e : entries_) measure(e);
-  const int axis = widest_spread_axis(entries_);
-  sort_sweep_order(axis);
+  for (Entry& e : entries_) {
+    const std::uint32_t version = e.transform->world_version();
+    if (e.measured && version == e.world_version && e.collider->shape_revision_ == e.shape_revision) continue;
+    e.world_version = version;
+    measure(e);
+  }
+  sort_sweep_order();
+  const int axis = axis_;
 
   std::vector<Contact> contacts;
   for (std::size_t i = 0; i < order_.size(); ++i) {
-    const Entry& first = entries_[order_[i]];
+    const Entry& first = entries_[order_[i].entry];
     if (!first.finite) break;
-    for (std::size_t j = i + 1; j < order_.size(); ++j) {
-      const Entry& next = entries_[order_[j]];
-      if (!next.finite || next.box.min[axis] > first.box.max[axis]) break;
+    const float reach = first.box.max[axis];
+    for (std::size_t j = i + 1; j < order_.size() && order_[j].min <= reach; ++j) {
       const Entry* a = &first;
-      const Entry* b = &next;
+      const Entry* b = &entries_[order_[j].entry];
       if (a->object == b->object || !overlaps(a->box, b->box)) continue;
       if (b->serial < a->serial) std::swap(a, b);
       if (!std::visit(ShapeOverlap{}, a->shape, b->shape)) continue;

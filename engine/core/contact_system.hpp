@@ -14,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 class World;
 
 class ContactSystem {
@@ -34,6 +35,7 @@ class ContactSystem {
   struct Entry {
     Collider* collider = nullptr;  // removed here before the collider goes
     const GameObject* object = nullptr;
+    const Transform* transform = nullptr;
     std::uint64_t serial = 0;
     std::uint32_t world_version = 0;
     std::uint32_t shape_revision = 0;
@@ -52,12 +54,20 @@ class ContactSystem {
   // Each registration gets a fresh serial, so a collider switched off and on counts as new.
   void add(Collider& collider);
   void remove(Collider& collider);
+  // One entry in the sweep's order: its key along the axis (+inf for a shape left out) and serial.
+  struct SweepKey {
+    float min;
+    std::uint32_t entry;
+    std::uint64_t serial;
+  };
   void measure(Entry& entry);
-  void sort_sweep_order(int axis);
+  void sort_sweep_order();
 
-  std::vector<Entry> entries_;          // ascending serial
-  std::vector<std::uint32_t> order_;    // entries_ indices by AABB min along the sweep axis
-  bool order_stale_ = true;             // entries_ changed since order_ was built
+  std::vector<Entry> entries_;       // ascending serial
+  std::vector<SweepKey> order_;      // by AABB min along the sweep axis, then serial
+  bool order_stale_ = true;          // entries_ changed since order_ was built
+  int axis_ = 0;
+  int steps_on_axis_ = 0;
   std::vector<PairKey> touching_;       // overlapping at the previous step, ascending
   std::uint64_t next_serial_ = 1;
 };

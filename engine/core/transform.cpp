@@ -23,13 +23,18 @@ Vec3 safe_divide(Vec3 a, Vec3 b) {
 const Object* RefTraits<Transform>::to_object(const Transform* t) { return &t->game_object(); }
 Transform* RefTraits<Transform>::from_object(Object* o) { return &static_cast<GameObject*>(o)->transform(); }
 
+// Setting the value a transform already holds changes nothing: game code that re-sets a pose
+// every frame does not make its whole subtree compose again.
 void Transform::set_local_position(Vec3 p) {
+  if (p == local_position_) return;
   local_position_ = p;
   local_changed();
 }
 
 void Transform::set_local_rotation(Quat q) {
-  local_rotation_ = glm::normalize(q);
+  const Quat normalized = glm::normalize(q);
+  if (normalized == local_rotation_) return;
+  local_rotation_ = normalized;
   local_changed();
 }
 
@@ -37,13 +42,16 @@ Vec3 Transform::local_euler_angles() const { return euler_from_quat(local_rotati
 void Transform::set_local_euler_angles(Vec3 degrees) { set_local_rotation(quat_from_euler(degrees)); }
 
 void Transform::set_local_scale(Vec3 s) {
+  if (s == local_scale_) return;
   local_scale_ = s;
   local_changed();
 }
 
 void Transform::set_local_pose(Vec3 position, Quat rotation, Vec3 scale) {
+  const Quat normalized = glm::normalize(rotation);
+  if (position == local_position_ && normalized == local_rotation_ && scale == local_scale_) return;
   local_position_ = position;
-  local_rotation_ = glm::normalize(rotation);
+  local_rotation_ = normalized;
   local_scale_ = scale;
   local_changed();
 }

@@ -71,7 +71,7 @@ class Transform {
   // Changes whenever the world matrix may have: a reader that kept something derived from it
   // (a collider's world shape) knows when to derive it again.
   std::uint32_t world_version() const {
-    refresh();
+    if (local_dirty_ || parent_) refresh();
     return version_;
   }
 
