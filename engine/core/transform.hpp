@@ -1,9 +1,18 @@
 #pragma once
 // Local pose relative to the parent (world = parent * local, TRS) and the ordered child list.
-// World matrices are cached with version stamps instead of dirty flags pushed down the tree:
-// a node is current when its local pose is unchanged and its parent still has the version the
-// node was composed from. Moving a swarm root then costs nothing until the world is read, and
-// the per-frame sync recomposes each stale node once, top-down.
+//
+// Why it is fast: world matrices are cached with version stamps instead of dirty flags pushed
+// down the tree: a node is current when its local pose is unchanged and its parent still has
+// the version the node was composed from. Moving a swarm root then costs nothing until the
+// world is read, and the per-frame sync recomposes each stale node once, top-down, from the
+// parent's columns held in registers. Each node knows the kind of its local pose: an identity
+// node shares its parent's matrix, a translation-only node (an arrow in its ring) moves one
+// column of it, and only the rest multiply. A clean identity leaf (an arrow's model) is not
+// visited at all: its world is its parent's. Setting a pose a node already holds changes nothing.
+//
+// What it must not lose: every reader either calls local_to_world (or world_version), which
+// refreshes the chain above it, or runs right after the sync (synced_world); the translation
+// shortcut computes the same bits as the full multiply, so pictures and replays do not move.
 #include <cstdint>
 #include <string_view>
 #include <vector>
