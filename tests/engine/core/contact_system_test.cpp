@@ -363,13 +363,31 @@ TEST_F(ContactSystemTest, CollidersCreatedByAHandlerTakePartFromTheNextStep) {
   EXPECT_EQ(events.size(), static_cast<std::size_t>(k_spawned)) << "spawn has no listener, b is out of reach";
 }
 
+using NamePairs = std::set<std::pair<std::string, std::string>>;
+
+// What a test of every pair finds: the names of each overlapping pair, in order.
+NamePairs overlapping_pairs(const std::vector<Collider*>& colliders) {
+  struct Overlap {
+    bool operator()(const Obb& a, const Obb& b) const { return overlaps(a, b); }
+    bool operator()(const Obb& a, const Sphere& b) const { return overlaps(b, a); }
+    bool operator()(const Sphere& a, const Obb& b) const { return overlaps(a, b); }
+    bool operator()(const Sphere& a, const Sphere& b) const { return overlaps(a, b); }
+  };
+  NamePairs pairs;
+  for (std::size_t i = 0; i < colliders.size(); ++i)
+    for (std::size_t j = i + 1; j < colliders.size(); ++j)
+      if (std::visit(Overlap{}, colliders[i]->world_shape(), colliders[j]->world_shape()))
+        pairs.emplace(std::minmax(colliders[i]->game_object().name(), colliders[j]->game_object().name()));
+  return pairs;
+}
+
 // The sweep must find exactly the pairs a test of every pair finds.
 TEST_F(ContactSystemTest, SweepFindsTheSamePairsAsTestingEveryPair) {
   constexpr int k_count = 60;
   constexpr float k_spread = 6.0f;
   Random random(7);
   std::vector<Collider*> colliders;
-  std::set<std::pair<std::string, std::string>> reported;
+  NamePairs reported;
   for (int i = 0; i < k_count; ++i) {
     GameObject& o = world.create_object("o" + std::to_string(i));
     o.transform().set_local_pose(
@@ -385,19 +403,7 @@ TEST_F(ContactSystemTest, SweepFindsTheSamePairsAsTestingEveryPair) {
     });
   }
 
-  struct Overlap {
-    bool operator()(const Obb& a, const Obb& b) const { return overlaps(a, b); }
-    bool operator()(const Obb& a, const Sphere& b) const { return overlaps(b, a); }
-    bool operator()(const Sphere& a, const Obb& b) const { return overlaps(a, b); }
-    bool operator()(const Sphere& a, const Sphere& b) const { return overlaps(a, b); }
-  };
-  std::set<std::pair<std::string, std::string>> expected;
-  for (std::size_t i = 0; i < colliders.size(); ++i)
-    for (std::size_t j = i + 1; j < colliders.size(); ++j)
-      if (std::visit(Overlap{}, colliders[i]->world_shape(), colliders[j]->world_shape())) {
-        auto names = std::minmax(colliders[i]->game_object().name(), colliders[j]->game_object().name());
-        expected.emplace(names.first, names.second);
-      }
+  const NamePairs expected = overlapping_pairs(colliders);
 
   run();
   ASSERT_GT(expected.size(), 10u) << "the layout should be crowded enough to mean something";
@@ -413,7 +419,7 @@ TEST_F(ContactSystemTest, MovingCollidersStartTheContactsATestOfEveryPairFinds) 
   Random random(11);
   std::vector<GameObject*> movers;
   std::vector<Collider*> colliders;
-  std::set<std::pair<std::string, std::string>> reported;
+  NamePairs reported;
   for (int i = 0; i < k_count; ++i) {
     // Every other collider sits on an identity child of the object that moves.
     GameObject& mover = world.create_object("m" + std::to_string(i));
@@ -428,22 +434,7 @@ TEST_F(ContactSystemTest, MovingCollidersStartTheContactsATestOfEveryPairFinds) 
     });
     movers.push_back(&mover);
   }
-  struct Overlap {
-    bool operator()(const Obb& a, const Obb& b) const { return overlaps(a, b); }
-    bool operator()(const Obb& a, const Sphere& b) const { return overlaps(b, a); }
-    bool operator()(const Sphere& a, const Obb& b) const { return overlaps(a, b); }
-    bool operator()(const Sphere& a, const Sphere& b) const { return overlaps(a, b); }
-  };
-  auto touching = [&] {
-    std::set<std::pair<std::string, std::string>> pairs;
-    for (std::size_t i = 0; i < colliders.size(); ++i)
-      for (std::size_t j = i + 1; j < colliders.size(); ++j)
-        if (std::visit(Overlap{}, colliders[i]->world_shape(), colliders[j]->world_shape()))
-          pairs.emplace(std::minmax(colliders[i]->game_object().name(), colliders[j]->game_object().name()));
-    return pairs;
-  };
-
-  std::set<std::pair<std::string, std::string>> before;
+  NamePairs before;
   int started = 0;
   for (int step = 0; step < k_steps; ++step) {
     SCOPED_TRACE(step);
@@ -455,8 +446,8 @@ TEST_F(ContactSystemTest, MovingCollidersStartTheContactsATestOfEveryPairFinds) 
       }
     reported.clear();
     run();
-    const auto now = touching();
-    std::set<std::pair<std::string, std::string>> expected;
+    const NamePairs now = overlapping_pairs(colliders);
+    NamePairs expected;
     std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::inserter(expected, expected.end()));
     EXPECT_EQ(reported, expected);
     started += static_cast<int>(expected.size());
