@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/view/camera.hpp"
@@ -47,14 +48,17 @@ void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& fram
   }
 }
 
+// Thousands of arrows a frame: each item is built in place, its transform reached without a call.
 void FrameExtractor::add_meshes_and_texts(const ViewRegistry& registry, RenderFrame& frame) {
+  frame.meshes.reserve(registry.meshes.size());
   for (const MeshRenderer* m : registry.meshes.items())
     if (m->mesh())
-      frame.meshes.push_back({m->mesh(), m->material(), m->transform().synced_world(), m->tint(), m->layer()});
+      frame.meshes.emplace_back(m->mesh(), m->material(), m->game_object().transform().synced_world(), m->tint(),
+                                m->layer());
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;
-    frame.texts.push_back({t->text(), t->transform().synced_world(), t->size(), t->color(), t->outline_color(),
-                           t->outline(), t->alignment(), t->billboard(), t->layer()});
+    frame.texts.push_back({t->text(), t->game_object().transform().synced_world(), t->size(), t->color(),
+                           t->outline_color(), t->outline(), t->alignment(), t->billboard(), t->layer()});
   }
 }
 
