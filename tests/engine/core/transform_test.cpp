@@ -97,7 +97,8 @@ TEST(Transform, EveryKindOfLocalPoseReadsParentTimesLocalAfterTheSync) {
       root.transform().set_local_pose({static_cast<float>(frame), 1.0f, 0.0f},
                                       quat_from_euler({0.0f, 15.0f * static_cast<float>(frame), 0.0f}), Vec3(1.0f));
       world.run_frame(1.0 / 60.0);
-      const Mat4 root_world = trs_matrix(root.transform().local_position(), root.transform().local_rotation(), Vec3(1.0f));
+      const Transform& moved = root.transform();
+      const Mat4 root_world = trs_matrix(moved.local_position(), moved.local_rotation(), Vec3(1.0f));
       const Mat4 middle_world = root_world * trs_matrix(pose.position, quat_from_euler(pose.euler), pose.scale);
       const Mat4 tip_world = middle_world * trs_matrix({0.0f, 0.0f, 1.0f}, Quat(1.0f, 0.0f, 0.0f, 0.0f), Vec3(1.0f));
       const std::pair<const GameObject*, Mat4> expected[] = {
