@@ -139,6 +139,7 @@ void Transform::detach_from_parent() {
     siblings.erase(std::next(it).base());
     // A root keeps the scene its old root was in.
     Scene& scene = parent_->owner_.scene();
+    parent_->children_reshaped();
     parent_ = nullptr;
     owner_.scene_ = &scene;
   } else if (owner_.scene_) {
@@ -152,6 +153,7 @@ void Transform::attach_to(Transform* new_parent) {
   parent_ = new_parent;
   if (parent_) {
     parent_->children_.push_back(this);
+    parent_->children_reshaped();
     owner_.scene_ = nullptr;
   } else {
     owner_.scene_->roots_.push_back(&owner_);
@@ -218,6 +220,7 @@ const Transform& Transform::root() const { return const_cast<Transform*>(this)->
 
 void Transform::local_changed() {
   local_dirty_ = true;
+  if (parent_) parent_->children_state_ = ChildrenState::unknown;  // this one's kind may have changed
   const bool plain = local_rotation_ == Quat(1.0f, 0.0f, 0.0f, 0.0f) && local_scale_ == Vec3(1.0f);
   kind_ = !plain                               ? LocalKind::general
           : local_position_ == Vec3(0.0f) ? LocalKind::identity
@@ -310,19 +313,26 @@ void Transform::sync_world() const {
   sync_children();
 }
 
-// A clean identity leaf (an arrow's model) is left behind: its world is its parent's as it
-// is, and the version it lags by makes any reader that checks (local_to_world) refresh it.
+// An identity leaf (an arrow's model) is left behind: its world is its parent's as it is, and
+// the version it lags by (or its dirty flag) makes any reader that checks (local_to_world) refresh it.
 bool Transform::children_need_sync() const {
   for (const Transform* c : children_)
-    if (c->kind_ != LocalKind::identity || c->local_dirty_ || !c->children_.empty()) return true;
+    if (c->kind_ != LocalKind::identity || !c->children_.empty()) return true;
   return false;
+}
+
+void Transform::children_reshaped() {
+  children_state_ = ChildrenState::unknown;
+  if (parent_) parent_->children_state_ = ChildrenState::unknown;  // this one may have stopped being a leaf
 }
 
 void Transform::sync_children() const {
   const WorldColumns world(composed_world());
   for (const Transform* c : children_) {
     if (c->parent_version_ != version_ || c->local_dirty_) c->follow(*this, world);
-    if (c->children_need_sync()) c->sync_children();
+    if (c->children_state_ == ChildrenState::unknown)
+      c->children_state_ = c->children_need_sync() ? ChildrenState::active : ChildrenState::passive;
+    if (c->children_state_ == ChildrenState::active) c->sync_children();
   }
 }
 

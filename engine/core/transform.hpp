@@ -7,8 +7,9 @@
 // world is read, and the per-frame sync recomposes each stale node once, top-down, from the
 // parent's columns held in registers. Each node knows the kind of its local pose: an identity
 // node shares its parent's matrix, a translation-only node (an arrow in its ring) moves one
-// column of it, and only the rest multiply. A clean identity leaf (an arrow's model) is not
-// visited at all: its world is its parent's. Setting a pose a node already holds changes nothing.
+// column of it, and only the rest multiply. An identity leaf (an arrow's model) is not visited
+// at all: its world is its parent's; each node remembers whether its children are all such.
+// Setting a pose a node already holds changes nothing.
 //
 // What it must not lose: every reader either calls local_to_world (or world_version), which
 // refreshes the chain above it, or runs right after the sync (synced_world); the translation
@@ -99,6 +100,7 @@ class Transform {
   void compose(const Transform* parent) const;
   void follow(const Transform& parent, const WorldColumns& parent_world) const;
   bool children_need_sync() const;
+  void children_reshaped();
   const Mat4& composed_world() const;
   void sync_children() const;
   void detach_from_parent();
@@ -117,6 +119,10 @@ class Transform {
   // identity: the world pose is the parent's; translation: the parent's moved, local_ unused.
   enum class LocalKind : std::uint8_t { identity, translation, general };
   LocalKind kind_ = LocalKind::identity;
+  // Whether the sync must visit the children: passive when all are identity leaves. Forgotten
+  // (unknown) when a child comes, goes, gains a child or changes its local pose.
+  enum class ChildrenState : std::uint8_t { unknown, passive, active };
+  mutable ChildrenState children_state_ = ChildrenState::unknown;
   mutable Mat4 world_{1.0f};
   mutable Mat4 local_{1.0f};
 };

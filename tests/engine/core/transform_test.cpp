@@ -115,6 +115,43 @@ TEST(Transform, EveryKindOfLocalPoseReadsParentTimesLocalAfterTheSync) {
   }
 }
 
+// The sync skips identity leaves and remembers which nodes have only those; a leaf that moves,
+// gains a child or leaves its parent must be seen at once.
+TEST(Transform, LeavesThatMoveOrGrowAreSyncedTheFrameAfter) {
+  World world;
+  GameObject& root = world.create_object("root");
+  GameObject& arrow = world.create_object("arrow", &root.transform());
+  arrow.transform().set_local_position({1.0f, 0.0f, 0.0f});
+  GameObject& model = world.create_object("model", &arrow.transform());
+  int frame = 0;
+  auto next_frame = [&] {
+    root.transform().set_local_position({0.0f, 0.0f, static_cast<float>(++frame)});
+    world.run_frame(1.0 / 60.0);
+  };
+  auto synced = [](const GameObject& o) { return Vec3(o.transform().synced_world()[3]); };
+  next_frame();
+  expect_near(synced(model), {1.0f, 0.0f, 1.0f});
+
+  model.transform().set_local_position({0.0f, 2.0f, 0.0f});  // no longer an identity leaf
+  next_frame();
+  expect_near(synced(model), {1.0f, 2.0f, 2.0f});
+
+  model.transform().set_local_position(Vec3(0.0f));  // an identity leaf again
+  next_frame();
+  expect_near(synced(model), {1.0f, 0.0f, 3.0f});
+
+  GameObject& tip = world.create_object("tip");
+  tip.transform().set_local_position({0.0f, 0.0f, 0.5f});
+  tip.transform().set_parent(&model.transform(), false);  // the leaf grows a child
+  next_frame();
+  expect_near(synced(tip), {1.0f, 0.0f, 4.5f});
+
+  world.destroy_immediate(tip);  // a leaf again
+  next_frame();
+  expect_near(synced(model), {1.0f, 0.0f, 5.0f});
+  expect_near(model.transform().position(), {1.0f, 0.0f, 5.0f});
+}
+
 TEST(Transform, SiblingOrderAndPathsFollowTheChildList) {
   World world;
   GameObject& parent = world.create_object("p");
