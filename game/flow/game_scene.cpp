@@ -11,6 +11,8 @@
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/hud_builder.hpp"
 #include "game/ui/result_screens_builder.hpp"
+#include "game/ui/ui_templates.hpp"
+#include "game/ui/upgrade_buttons_builder.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -18,7 +20,10 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   engine::GameObject& controller = world.create_object("GameController");
   auto& game = controller.add_component<GameController>();
   game.arrow_papa = build_swarm(world, config.swarm);
+  game.arrow_papa->upgrade_particle = k_upgrade_effect_path;
   GameUIController& hud = build_hud(world, config.ui);
+  hud.tips = k_tips_path;
+  build_upgrade_buttons(world, hud, config.ui);
   build_result_screens(world, hud, config.ui);
   build_coin_animation(world, hud, config.ui);
   hud.listen_to(game);

@@ -11,6 +11,7 @@
 #include "game/swarm/arrow_pool.hpp"
 #include "game/track/map_template.hpp"
 #include "game/track/test_scenes.hpp"
+#include "game/ui/ui_templates.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -27,6 +28,7 @@ engine::Result<> register_game(engine::World& world, const GameConfig& config) {
   if (engine::Result<> pool = register_arrow_pool(world); !pool) return pool;
 
   register_map_templates(*resources, config.all_);
+  register_ui_templates(*resources, config.ui);
   world.register_scene(k_entry_scene_name,
                        [config, clips](engine::World& w) { build_entry_scene(w, config, clips); });
   world.register_scene(k_game_scene_name, [config](engine::World& w) { build_game_scene(w, config); });

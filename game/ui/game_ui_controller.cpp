@@ -4,13 +4,18 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/ease.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/holder.hpp"
 #include "game/ui/missioin_success_helper.hpp"
+#include "game/ui/upgrade_animation_helper.hpp"
+#include "game/ui/upgrade_helper.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -19,6 +24,7 @@ constexpr const char* k_click_clip = "click";
 constexpr const char* k_show_coin_state = "ShowCoinClip";
 constexpr const char* k_success_in_state = "SuccessLayerInClip";
 constexpr const char* k_failed_in_state = "FailedLayerInClip";
+constexpr const char* k_no_upgrade_state = "UpgradeAnimationNon";
 constexpr int k_extra_pulses = 4;
 constexpr double k_pulse_interval = 0.21;
 constexpr float k_slide_duration = 0.5f;
@@ -98,6 +104,8 @@ void GameUIController::hide_ui() {
   slide_buttons(1.0f, false);
   set_active(item_tips, false);
   set_active(item_hand, false);
+  for (UpgradeAnimationHelper* animation : world().find_objects_of_type<UpgradeAnimationHelper>())
+    animation->set_animation(k_no_upgrade_state);
 }
 
 void GameUIController::show_ui() {
@@ -108,7 +116,11 @@ void GameUIController::show_ui() {
   if (btn_start) btn_start->set_active(true);
 }
 
-void GameUIController::on_show_ui_finished() { can_start_game = true; }
+void GameUIController::on_show_ui_finished() {
+  can_start_game = true;
+  if (arrow) arrow->update_self();
+  if (coin) coin->update_self();
+}
 
 void GameUIController::on_click_start() {
   play_sound(k_click_clip);
@@ -149,6 +161,17 @@ void GameUIController::show_mission_failed() {
   if (!failed_layer || result_screen_up()) return;
   failed_layer->game_object().set_active(true);
   failed_layer->play(k_failed_in_state);
+}
+
+void GameUIController::show_tips() {
+  auto* resources = world().services().find<engine::Resources>();
+  if (!resources || tips.empty()) return;
+  engine::Result<engine::GameObject&> tip = resources->instantiate(tips, &transform());
+  if (!tip) {
+    engine::log_error("GameUIController: " + tip.error());
+    return;
+  }
+  engine::RectTransform::of(*tip).set_anchored_position(engine::Vec2{0.0f});
 }
 
 }  // namespace ZandrelSkyvane

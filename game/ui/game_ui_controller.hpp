@@ -16,6 +16,7 @@ class Text;
 namespace ZandrelSkyvane {
 
 class GameController;
+class UpgradeHelper;
 
 // The game scene's heads-up display and start screen: coin and level labels, the start button
 // and the buttons around it, the result screens, and the user-interface sounds of every screen.
@@ -39,6 +40,8 @@ class GameUIController : public engine::Component {
   // Each does nothing while a result screen is already up, so a run that ends twice pays once.
   void show_mission_success(const RunResult& result);
   void show_mission_failed();
+  // A copy of the tip pop-up in the middle of the HUD; it fades out and goes by itself.
+  void show_tips();
   // Only while the sound switch is on and the holder knows the clip.
   void play_sound(const std::string& name);
 
@@ -56,8 +59,12 @@ class GameUIController : public engine::Component {
   engine::Ref<engine::Animator> success_layer;
   engine::Ref<engine::Animator> failed_layer;
   engine::Ref<engine::Animator> coin_player;
+  engine::Ref<UpgradeHelper> arrow;
+  engine::Ref<UpgradeHelper> coin;
   bool coin_video_time = true;
   bool arrow_video_time = true;
+  // The tip pop-up's template path.
+  std::string tips;
 
  private:
   engine::Routine pulse_coin();

@@ -1,6 +1,7 @@
 #include "game/ui/ui_config.hpp"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,23 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* k_block = "ui";
+
+constexpr std::pair<const char*, std::string UiTexts::*> k_text_fields[] = {
+    {"start", &UiTexts::start},
+    {"tips", &UiTexts::tips},
+    {"level", &UiTexts::level},
+    {"success_title", &UiTexts::success_title},
+    {"collect", &UiTexts::collect},
+    {"triple", &UiTexts::triple},
+    {"failed_title", &UiTexts::failed_title},
+    {"failed_hint", &UiTexts::failed_hint},
+    {"restart", &UiTexts::restart},
+    {"upgrade_arrow", &UiTexts::upgrade_arrow},
+    {"upgrade_coin", &UiTexts::upgrade_coin},
+    {"level_short", &UiTexts::level_short},
+    {"free", &UiTexts::free},
+    {"no_coins", &UiTexts::no_coins},
+};
 
 struct PropertyName {
   const char* name;
@@ -173,16 +191,7 @@ engine::Result<UiConfig> parse_ui_config(const Json& root, const std::string& fi
 
   if (const Json* texts = r.object(*block, "texts", ui + ".texts")) {
     const std::string f = ui + ".texts.";
-    UiTexts& t = config.texts;
-    t.start = r.string(*texts, "start", f + "start");
-    t.tips = r.string(*texts, "tips", f + "tips");
-    t.level = r.string(*texts, "level", f + "level");
-    t.success_title = r.string(*texts, "success_title", f + "success_title");
-    t.collect = r.string(*texts, "collect", f + "collect");
-    t.triple = r.string(*texts, "triple", f + "triple");
-    t.failed_title = r.string(*texts, "failed_title", f + "failed_title");
-    t.failed_hint = r.string(*texts, "failed_hint", f + "failed_hint");
-    t.restart = r.string(*texts, "restart", f + "restart");
+    for (const auto& [name, member] : k_text_fields) config.texts.*member = r.string(*texts, name, f + name);
   }
 
   if (const Json* coins = r.object(*block, "coin_animation", ui + ".coin_animation")) {

@@ -23,6 +23,11 @@ struct UiTexts {
   std::string failed_title;
   std::string failed_hint;
   std::string restart;
+  std::string upgrade_arrow;
+  std::string upgrade_coin;
+  std::string level_short;
+  std::string free;
+  std::string no_coins;
 };
 
 struct CoinAnimationConfig {
@@ -47,6 +52,7 @@ struct UiConfig {
 inline constexpr const char* k_ui_clip_names[] = {
     "SuccessLayerInClip", "SuccessLayerOutClip", "SuccessItemClip",   "SuccessDoubleGetClip", "outStage",
     "FailedLayerInClip",  "FailedLayerOutClip",  "ShowCoinClip",      "HandSwipeClip",
+    "UpgradeAnimationTwo", "UpgradeAnimationArrow", "UpgradeAnimationCoin", "UpgradeAnimationNon",
 };
 
 // Reads root["ui"]; every error is one line naming the file and the field ("ui.coin_animation.mRate").

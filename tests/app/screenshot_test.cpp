@@ -16,7 +16,8 @@ struct Shot {
   const char* script = "";  // timed input, when the moment needs some
 };
 
-// The bot plays map 0 on a fresh store; these moments were picked by looking at the run.
+// The bot plays map 0 on a fresh store, or a script taps the screens; these moments were picked
+// by looking at the run.
 constexpr Shot k_shots[] = {
     {"entry", "--at 0.5"},
     {"game_before_start", "--at 2", "0.2 click login_start\n"},
@@ -26,6 +27,11 @@ constexpr Shot k_shots[] = {
     // The tools' test scenes, also shown in the README.
     {"scene_waypoints", "--scene waypoints --at 2"},
     {"scene_temp", "--scene temp --at 1.9", "0.2 click restart\n1.5 click test_fire\n"},
+    // The start screen's first record shows both upgrades for coins (game_before_start); one
+    // bought leaves both for a video, and a coin upgrade by video leaves that one unavailable.
+    {"upgrades_for_a_video", "--at 1.75", "0.2 click login_start\n1.5 click upgrade_arrow\n"},
+    {"upgrades_video_and_unavailable", "--at 4.2",
+     "0.2 click login_start\n1.5 click upgrade_arrow\n2.0 click upgrade_coin\n"},
 };
 
 // Edges may fall on other pixels where the simulation's last bits differ between builds.
