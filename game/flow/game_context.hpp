@@ -22,6 +22,7 @@ class GameController;
 class GamePoolController;
 class GameUIController;
 class Holder;
+class SetLayerHelper;
 
 struct GameContext {
   // Made on first use.
@@ -33,6 +34,7 @@ struct GameContext {
   engine::Ref<GameUIController> hud;
   engine::Ref<CameraFollowHelper> camera;
   engine::Ref<CoinAnimation> coins;
+  engine::Ref<SetLayerHelper> settings;
   engine::Ref<KorvatAdsManager> ads;
   engine::Ref<TdScenes> analytics;
 };

@@ -11,6 +11,7 @@
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/hud_builder.hpp"
 #include "game/ui/result_screens_builder.hpp"
+#include "game/ui/set_layer_builder.hpp"
 #include "game/ui/ui_templates.hpp"
 #include "game/ui/upgrade_buttons_builder.hpp"
 
@@ -24,6 +25,7 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   GameUIController& hud = build_hud(world, config.ui);
   hud.tips = k_tips_path;
   build_upgrade_buttons(world, hud, config.ui);
+  build_set_layer(world, hud, config.ui, config.is_oppo);
   build_result_screens(world, hud, config.ui);
   build_coin_animation(world, hud, config.ui);
   hud.listen_to(game);

@@ -13,6 +13,7 @@
 #include "game/flow/game_controller.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/holder.hpp"
+#include "game/host/korvat_ads_manager.hpp"
 #include "game/ui/missioin_success_helper.hpp"
 #include "game/ui/upgrade_animation_helper.hpp"
 #include "game/ui/upgrade_helper.hpp"
@@ -25,6 +26,8 @@ constexpr const char* k_show_coin_state = "ShowCoinClip";
 constexpr const char* k_success_in_state = "SuccessLayerInClip";
 constexpr const char* k_failed_in_state = "FailedLayerInClip";
 constexpr const char* k_no_upgrade_state = "UpgradeAnimationNon";
+constexpr const char* k_set_in_state = "SetLayerInClip";
+constexpr const char* k_shop_in_state = "ShopLayerInClip";
 constexpr int k_extra_pulses = 4;
 constexpr double k_pulse_interval = 0.21;
 constexpr float k_slide_duration = 0.5f;
@@ -48,6 +51,8 @@ GameUIController* GameUIController::instance(engine::World& world) { return Game
 void GameUIController::awake() {
   GameContext::of(world()).hud = this;
   audio_player = game_object().get_component<engine::AudioSource>();
+  const Holder* holder = Holder::instance(world());
+  if (btn_more && !(holder && holder->is_oppo)) btn_more->set_active(false);
 }
 
 void GameUIController::start() {
@@ -129,6 +134,35 @@ void GameUIController::on_click_start() {
   arrow_video_time = true;
   if (btn_start) btn_start->set_active(false);
   if (GameController* controller = GameController::instance(world())) controller->start_game();
+}
+
+void GameUIController::on_click_set() {
+  play_sound(k_click_clip);
+  if (set_layer) set_layer->play(k_set_in_state);
+}
+
+void GameUIController::on_click_shop() {
+  play_sound(k_click_clip);
+  if (shop_layer) shop_layer->play(k_shop_in_state);
+}
+
+void GameUIController::on_click_more() {
+  play_sound(k_click_clip);
+  KorvatAdsManager::OppoMoreGame(world());
+}
+
+void GameUIController::on_click_ad() { play_sound(k_click_clip); }
+
+void GameUIController::on_ad_success() {
+  if (PlayerData* data = player_data(world())) {
+    data->remove = true;
+    data->save();
+  }
+}
+
+void GameUIController::clean_arrow() {
+  GameController* controller = GameController::instance(world());
+  if (controller && controller->map_helper) controller->map_helper->sweep_enemies();
 }
 
 bool GameUIController::result_screen_up() const {

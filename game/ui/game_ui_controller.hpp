@@ -35,6 +35,14 @@ class GameUIController : public engine::Component {
   void show_ui();
   void on_show_ui_finished();
   void on_click_start();
+  void on_click_set();
+  void on_click_shop();
+  void on_click_more();
+  // Only clicks: the no-adverts offer is the host's to make.
+  void on_click_ad();
+  // For the host's no-adverts purchase: no interstitial from now on.
+  void on_ad_success();
+  void clean_arrow();
   // From now on each run `game` ends opens the matching result screen.
   void listen_to(GameController& game);
   // Each does nothing while a result screen is already up, so a run that ends twice pays once.
@@ -56,6 +64,8 @@ class GameUIController : public engine::Component {
   engine::Ref<engine::Transform> btn_coin;
   engine::Ref<engine::Transform> item_tips;
   engine::Ref<engine::Transform> item_hand;
+  engine::Ref<engine::Animator> set_layer;
+  engine::Ref<engine::Animator> shop_layer;
   engine::Ref<engine::Animator> success_layer;
   engine::Ref<engine::Animator> failed_layer;
   engine::Ref<engine::Animator> coin_player;
@@ -63,6 +73,7 @@ class GameUIController : public engine::Component {
   engine::Ref<UpgradeHelper> coin;
   bool coin_video_time = true;
   bool arrow_video_time = true;
+  engine::Ref<engine::GameObject> btn_more;
   // The tip pop-up's template path.
   std::string tips;
 

@@ -44,6 +44,18 @@ constexpr Vec2 k_ad_position{100.0f, 300.0f};
 constexpr Vec2 k_upgrade_size{360.0f, 200.0f};
 constexpr Vec2 k_arrow_position{-230.0f, 600.0f};
 constexpr Vec2 k_coin_position{230.0f, 600.0f};
+constexpr Vec2 k_more_position{100.0f, 120.0f};
+
+constexpr Look k_set_look{ui_pictures::k_button_round, {0.3f, 0.5f, 0.85f, 1.0f}};
+constexpr Look k_shop_look{ui_pictures::k_button_round, {0.62f, 0.38f, 0.92f, 1.0f}};
+constexpr Look k_ad_look{ui_pictures::k_button_round, {0.95f, 0.45f, 0.35f, 1.0f}};
+constexpr Look k_more_look{ui_pictures::k_button_round, {0.2f, 0.72f, 0.62f, 1.0f}};
+constexpr Vec2 k_icon_size{0.62f, 0.62f};  // of the button
+constexpr Vec2 k_side_label_position{0.0f, -92.0f};
+constexpr Vec2 k_side_label_size{220.0f, 56.0f};
+constexpr int k_side_label_font = 38;
+// Dark, so it reads over the pale road and sky.
+constexpr Vec4 k_caption_colour{0.12f, 0.16f, 0.32f, 1.0f};
 
 constexpr Vec2 k_coin_bar_position{190.0f, -120.0f};
 constexpr Vec2 k_coin_bar_size{300.0f, 110.0f};
@@ -61,6 +73,24 @@ constexpr Vec2 k_level_text_position{0.0f, -22.0f};
 constexpr Vec2 k_level_text_size{300.0f, 80.0f};
 constexpr int k_level_font = 68;
 
+using Click = void (GameUIController::*)();
+
+// A round button filling `parent`'s rectangle, with an icon and, when given, a caption below.
+engine::GameObject& round_button(engine::World& world, const char* name, engine::Transform& parent, const Look& look,
+                                 const char* icon, const std::string& caption, GameUIController& hud, Click click) {
+  engine::GameObject& button = child(world, name, parent);
+  stretch(button);
+  make_button(button, look, [target = engine::Ref<GameUIController>(hud), click] {
+    if (GameUIController* h = target.get()) (h->*click)();
+  });
+  const Vec2 size = engine::RectTransform::of(parent.game_object()).size_delta();
+  painted_child(world, "icon", button.transform(), k_center, Vec2{0.0f}, size * k_icon_size, {icon});
+  if (!caption.empty())
+    text_child(world, "caption", button.transform(), k_center, k_side_label_position, k_side_label_size, caption,
+               k_side_label_font, k_caption_colour);
+  return button;
+}
+
 engine::Transform& slot(engine::World& world, const char* name, engine::GameObject& parent, Vec2 anchor,
                         Vec2 position, Vec2 size) {
   engine::GameObject& object = child(world, name, parent.transform());
@@ -75,6 +105,14 @@ void build_start_screen(engine::World& world, engine::GameObject& root, GameUICo
   hud.btn_ad = slot(world, "btn_ad", root, k_middle_left, k_ad_position, k_side_size);
   hud.btn_arrow = slot(world, "btn_arrow", root, k_bottom_center, k_arrow_position, k_upgrade_size);
   hud.btn_coin = slot(world, "btn_coin", root, k_bottom_center, k_coin_position, k_upgrade_size);
+  round_button(world, "set", *hud.btn_set, k_set_look, "icon_settings", "", hud, &GameUIController::on_click_set);
+  round_button(world, "shop", *hud.btn_shop, k_shop_look, "icon_shop", config.texts.shop, hud,
+               &GameUIController::on_click_shop);
+  round_button(world, "ad", *hud.btn_ad, k_ad_look, "icon_no_ads", config.texts.no_ads, hud,
+               &GameUIController::on_click_ad);
+  engine::Transform& more = slot(world, "btn_more", root, k_middle_left, k_more_position, k_set_size);
+  round_button(world, "more", more, k_more_look, "icon_more", "", hud, &GameUIController::on_click_more);
+  hud.btn_more = more.game_object();
 
   engine::GameObject& tips =
       painted_child(world, "item_tips", root.transform(), k_bottom_center, k_tips_position, k_tips_size, k_bar);

@@ -4,13 +4,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/hud_builder.hpp"
 #include "game/ui/missioin_success_helper.hpp"
 #include "game/ui/mission_failed_helper.hpp"
+#include "game/ui/panel_frame.hpp"
 #include "game/ui/ui_config.hpp"
 #include "game/ui/ui_layout.hpp"
 #include "game/ui/ui_pictures.hpp"
@@ -22,8 +22,6 @@ using namespace ui_layout;
 using engine::Vec2;
 using engine::Vec4;
 
-constexpr Look k_dim{"", {0.0f, 0.0f, 0.0f, 0.65f}};
-constexpr Look k_panel{"panel", {1.0f, 1.0f, 1.0f, 0.97f}};
 constexpr Vec4 k_white{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Vec4 k_gold{1.0f, 0.84f, 0.2f, 1.0f};
@@ -35,20 +33,7 @@ constexpr Look k_badge{ui_pictures::k_pill, {1.0f, 1.0f, 1.0f, 0.95f}};
 constexpr Vec4 k_badge_text_colour{0.2f, 0.75f, 0.35f, 1.0f};
 constexpr Look k_restart{ui_pictures::k_button, {1.0f, 0.62f, 0.1f, 1.0f}};
 
-// What tells the two screens' frames apart: the card's size, where its title sits, the ribbon.
-struct FrameLook {
-  Vec2 card_size;
-  Vec2 title_position;
-  Look ribbon;
-};
-
 constexpr FrameLook k_success_frame{{900.0f, 1240.0f}, {0.0f, 500.0f}, {"ribbon", {1.0f, 0.6f, 0.1f, 1.0f}}};
-constexpr Vec2 k_title_size{860.0f, 140.0f};
-// Wider than the card, so the ribbon's tails hang over its edges; its band sits above the
-// picture's middle, so it is moved down to centre the band on the title.
-constexpr Vec2 k_ribbon_size{960.0f, 170.0f};
-constexpr Vec2 k_ribbon_offset{0.0f, -13.0f};
-constexpr int k_title_font = 84;
 constexpr Vec2 k_glow_position{0.0f, 240.0f};
 constexpr Vec2 k_glow_size{420.0f, 420.0f};
 constexpr Vec2 k_reward_icon_size{240.0f, 240.0f};
@@ -91,30 +76,8 @@ engine::Text& text(engine::World& world, const char* name, engine::Transform& pa
   return text_child(world, name, parent, k_center, position, size, value, font, colour);
 }
 
-struct Frame {
-  engine::GameObject& layer;
-  engine::GameObject& card;
-};
-
-// Both screens: a layer that dims the game, a card on it, and the title on its ribbon.
-Frame frame(engine::World& world, const char* name, engine::Transform& screens, const FrameLook& look,
-            const std::string& title) {
-  engine::GameObject& layer = child(world, name, screens);
-  stretch(layer);
-  layer.add_component<engine::CanvasGroup>();
-  engine::GameObject& dim = child(world, "dim", layer.transform());
-  stretch(dim);
-  paint(dim, k_dim, true);
-  engine::GameObject& card =
-      painted_child(world, "panel", layer.transform(), k_center, Vec2{0.0f}, look.card_size, k_panel, true);
-  painted_child(world, "ribbon", card.transform(), k_center, look.title_position + k_ribbon_offset, k_ribbon_size,
-                look.ribbon);
-  text(world, "title", card.transform(), look.title_position, k_title_size, title, k_title_font, k_white);
-  return {layer, card};
-}
-
 void build_success(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
-  auto [root, card] = frame(world, "success_layer", screens, k_success_frame, config.texts.success_title);
+  auto [root, card] = panel_frame(world, "success_layer", screens, k_success_frame, config.texts.success_title);
   hud.success_layer = animator(root, config, {"SuccessLayerInClip", "SuccessLayerOutClip"});
   auto& helper = root.add_component<MissioinSuccessHelper>();
   const engine::Ref<MissioinSuccessHelper> target(helper);
@@ -157,7 +120,7 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
 }
 
 void build_failed(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
-  auto [root, card] = frame(world, "failed_layer", screens, k_failed_frame, config.texts.failed_title);
+  auto [root, card] = panel_frame(world, "failed_layer", screens, k_failed_frame, config.texts.failed_title);
   hud.failed_layer = animator(root, config, {"FailedLayerInClip", "FailedLayerOutClip"});
   auto& helper = root.add_component<MissionFailedHelper>();
   const engine::Ref<MissionFailedHelper> target(helper);

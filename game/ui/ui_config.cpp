@@ -31,6 +31,15 @@ constexpr std::pair<const char*, std::string UiTexts::*> k_text_fields[] = {
     {"level_short", &UiTexts::level_short},
     {"free", &UiTexts::free},
     {"no_coins", &UiTexts::no_coins},
+    {"settings_title", &UiTexts::settings_title},
+    {"sound", &UiTexts::sound},
+    {"vibration", &UiTexts::vibration},
+    {"privacy", &UiTexts::privacy},
+    {"service", &UiTexts::service},
+    {"service_text", &UiTexts::service_text},
+    {"more_games", &UiTexts::more_games},
+    {"shop", &UiTexts::shop},
+    {"no_ads", &UiTexts::no_ads},
 };
 
 struct PropertyName {

@@ -28,6 +28,15 @@ struct UiTexts {
   std::string level_short;
   std::string free;
   std::string no_coins;
+  std::string settings_title;
+  std::string sound;
+  std::string vibration;
+  std::string privacy;
+  std::string service;
+  std::string service_text;
+  std::string more_games;
+  std::string shop;
+  std::string no_ads;
 };
 
 struct CoinAnimationConfig {
@@ -52,7 +61,7 @@ struct UiConfig {
 inline constexpr const char* k_ui_clip_names[] = {
     "SuccessLayerInClip", "SuccessLayerOutClip", "SuccessItemClip",   "SuccessDoubleGetClip", "outStage",
     "FailedLayerInClip",  "FailedLayerOutClip",  "ShowCoinClip",      "HandSwipeClip",
-    "UpgradeAnimationTwo", "UpgradeAnimationArrow", "UpgradeAnimationCoin", "UpgradeAnimationNon",
+    "UpgradeAnimationTwo", "UpgradeAnimationArrow", "UpgradeAnimationCoin", "UpgradeAnimationNon", "SetLayerInClip", "SetLayerOutClip",
 };
 
 // Reads root["ui"]; every error is one line naming the file and the field ("ui.coin_animation.mRate").

@@ -30,6 +30,7 @@ constexpr Shot k_shots[] = {
     // The start screen's first record shows both upgrades for coins (game_before_start); one
     // bought leaves both for a video, and a coin upgrade by video leaves that one unavailable.
     {"upgrades_for_a_video", "--at 1.75", "0.2 click login_start\n1.5 click upgrade_arrow\n"},
+    {"settings_panel", "--at 1.6", "0.2 click login_start\n1.0 click set\n1.2 click vibrate_switch\n"},
     {"upgrades_video_and_unavailable", "--at 4.2",
      "0.2 click login_start\n1.5 click upgrade_arrow\n2.0 click upgrade_coin\n"},
 };
