@@ -58,6 +58,18 @@ bool parse_command(std::string_view rest, ScriptCommand& c) {
     c.name = std::string(trim(rest));  // object names may hold spaces: "Podium (20)"
     return !c.name.empty();
   }
+  if (verb == "type") {
+    // One word names the field, so the text may hold spaces.
+    c.kind = ScriptCommand::Kind::Type;
+    c.name = std::string(take_word(rest));
+    c.text = std::string(trim(rest));
+    return !c.name.empty();
+  }
+  if (verb == "press") {
+    c.kind = ScriptCommand::Kind::Press;
+    c.name = std::string(trim(rest));
+    return !c.name.empty();
+  }
   if (verb == "down" || verb == "move") {
     c.kind = verb == "down" ? ScriptCommand::Kind::Down : ScriptCommand::Kind::Move;
     return parse_point(rest, c) && trim(rest).empty();

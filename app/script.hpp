@@ -2,7 +2,8 @@
 // Timed input, one command a line: a time, a verb and its arguments.
 //   <seconds> | @<frame>   the time: seconds of real time since the start, or a frame number
 //                          counted from 0 (what a recording writes)
-//   click <object name> | down <x> <y> | move <x> <y> | up [<x> <y>] | host <method> [text]
+//   click <object name> | type <object name> [text] | press <object name> | down <x> <y> | move <x> <y>
+//   | up [<x> <y>] | host <method> [text]
 //   | screen <width> <height> | video auto|never|recorded | step <seconds> (frame-stamped only) | quit
 // Blank lines and lines starting with '#' are skipped.
 #include <cstdint>
@@ -15,13 +16,13 @@
 namespace app {
 
 struct ScriptCommand {
-  enum class Kind { Click, Down, Move, Up, Host, Screen, Video, Step, Quit };
+  enum class Kind { Click, Type, Press, Down, Move, Up, Host, Screen, Video, Step, Quit };
   bool by_frame = false;  // stamped with `frame` rather than `at`
   double at = 0.0;
   std::uint64_t frame = 0;
   Kind kind = Kind::Quit;
-  std::string name;  // the object to click, the host method, or the video answer
-  std::string text;  // the host message's argument
+  std::string name;  // the object to click, type into or press, the host method, or the video answer
+  std::string text;  // the host message's argument, or the text typed
   float x = 0.0f;    // a point, or the screen's width and height
   float y = 0.0f;
   bool has_point = false;  // an `up` that says where

@@ -15,7 +15,7 @@ constexpr const char* k_host_bridge = "KorvatAdsManager";
 
 // What happens inside the frame, where drivers act; everything else is applied before it.
 bool acts_in_frame(ScriptCommand::Kind kind) {
-  return kind == ScriptCommand::Kind::Click || kind == ScriptCommand::Kind::Quit;
+  return kind == ScriptCommand::Kind::Click || kind == ScriptCommand::Kind::Type || kind == ScriptCommand::Kind::Quit;
 }
 
 }  // namespace
@@ -55,6 +55,19 @@ void ScriptPlayer::play(const ScriptCommand& c) {
     case ScriptCommand::Kind::Click:
       if (!click_control(world_, c.name))
         engine::log_error("script: nothing clickable is named \"" + c.name + "\"");
+      break;
+    case ScriptCommand::Kind::Type:
+      if (!type_into_control(world_, c.name, c.text))
+        engine::log_error("script: no input field is named \"" + c.name + "\"");
+      break;
+    case ScriptCommand::Kind::Press:
+      if (const std::optional<engine::Vec2> at = press_control(world_, c.name)) {
+        // A bare "up" releases where the press went down.
+        pointer_x_ = at->x;
+        pointer_y_ = at->y;
+      } else {
+        engine::log_error("script: nothing to press is named \"" + c.name + "\"");
+      }
       break;
     case ScriptCommand::Kind::Down:
     case ScriptCommand::Kind::Move:

@@ -1,9 +1,14 @@
 #include "app/session_recorder.hpp"
 
+#include <algorithm>
+
 #include "app/script.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/host/host_messages.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace app {
@@ -13,6 +18,12 @@ namespace {
 constexpr std::string_view k_host_bridge = "KorvatAdsManager";
 
 std::string point(engine::Vec2 p) { return exact_number(p.x) + " " + exact_number(p.y); }
+
+std::size_t code_points(std::string_view s) {
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+  }));
+}
 
 const char* verb(engine::PointerEvent::Kind kind) {
   switch (kind) {
@@ -53,6 +64,10 @@ std::string SessionRecorder::stamp() const { return "@" + std::to_string(world_.
 
 void SessionRecorder::click(std::string_view name) { lines_.push_back(stamp() + " click " + std::string(name)); }
 
+void SessionRecorder::type(std::string_view name, std::string_view text) {
+  lines_.push_back(stamp() + " type " + std::string(name) + (text.empty() ? "" : " " + std::string(text)));
+}
+
 void SessionRecorder::frame_done(double step) {
   const std::string at = stamp();
   file_ << at << " step " << exact_number(step) << '\n';
@@ -80,6 +95,28 @@ bool click_control(engine::World& world, std::string_view name) {
   if (auto* recorder = world.services().find<SessionRecorder>()) recorder->click(name);
   auto* ui = world.services().find<engine::UiSystem>();
   return ui && ui->click(name);
+}
+
+bool type_into_control(engine::World& world, std::string_view name, std::string_view text) {
+  if (auto* recorder = world.services().find<SessionRecorder>()) recorder->type(name, text);
+  auto* ui = world.services().find<engine::UiSystem>();
+  if (!ui || !ui->click(name)) return false;
+  const engine::InputField* field = ui->focused_field();
+  if (!field) return false;
+  for (std::size_t i = 0, n = code_points(field->text()); i < n; ++i) ui->backspace();
+  ui->text_input(text);
+  return true;
+}
+
+std::optional<engine::Vec2> press_control(engine::World& world, std::string_view name) {
+  auto* ui = world.services().find<engine::UiSystem>();
+  auto* input = world.services().find<engine::Input>();
+  const engine::GameObject* widget = ui ? ui->find_widget(name) : nullptr;
+  const auto* rect = widget ? widget->get_component<engine::RectTransform>() : nullptr;
+  if (!input || !rect || !widget->active_in_hierarchy()) return std::nullopt;
+  const engine::Vec2 centre = rect->screen_rect().center();
+  input->pointer_down(centre.x, centre.y);
+  return centre;
 }
 
 }  // namespace app

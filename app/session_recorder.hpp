@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,9 @@ class SessionRecorder {
   SessionRecorder(const SessionRecorder&) = delete;
   SessionRecorder& operator=(const SessionRecorder&) = delete;
 
-  // A driver clicked the named control in this frame.
+  // A driver clicked the named control, or typed into it, in this frame.
   void click(std::string_view name);
+  void type(std::string_view name, std::string_view text);
   // After each frame, with the time step it ran.
   void frame_done(double step);
   // After the last frame: the replay stops where the session did.
@@ -47,5 +49,11 @@ class SessionRecorder {
 
 // Clicks the named control as a tap would, and records it when a session is being recorded.
 bool click_control(engine::World& world, std::string_view name);
+// Taps the named input field and replaces its text, as a player's keyboard would: the keys
+// arrive at the next frame start. False when the tap gave no field the focus.
+bool type_into_control(engine::World& world, std::string_view name, std::string_view text);
+// The pointer goes down on the named control's centre, which it returns, and stays down until
+// an `up`. Nothing for an unknown or hidden control.
+std::optional<engine::Vec2> press_control(engine::World& world, std::string_view name);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/swarm_builder.hpp"
 #include "game/ui/coin_animation_builder.hpp"
+#include "game/ui/dev_panel_builder.hpp"
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/hud_builder.hpp"
 #include "game/ui/result_screens_builder.hpp"
@@ -28,6 +29,7 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   build_set_layer(world, hud, config.ui, config.is_oppo);
   build_result_screens(world, hud, config.ui);
   build_coin_animation(world, hud, config.ui);
+  build_dev_panel(world, hud, config.ui);
   hud.listen_to(game);
   add_sun(world);
 }

@@ -1,5 +1,8 @@
 #include "game/ui/game_ui_controller.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/ease.hpp"
@@ -7,10 +10,13 @@
 #include "engine/core/log.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/data/decimal.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/game_controller.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
@@ -34,6 +40,8 @@ constexpr float k_slide_duration = 0.5f;
 constexpr float k_slide_set = 400.0f;
 constexpr float k_slide_side = 400.0f;
 constexpr float k_slide_upgrade = 600.0f;
+constexpr std::int32_t k_taps_to_show = 11;
+constexpr std::int32_t k_taps_to_hide_below = -1;
 
 PlayerData* player_data(engine::World& world) {
   Holder* holder = Holder::instance(world);
@@ -195,6 +203,49 @@ void GameUIController::show_mission_failed() {
   if (!failed_layer || result_screen_up()) return;
   failed_layer->game_object().set_active(true);
   failed_layer->play(k_failed_in_state);
+}
+
+void GameUIController::on_click_show() {
+  if (!show_btn) {
+    if (++nums == k_taps_to_show) {
+      show_btn = true;
+      if (change_btn) change_btn->set_active(true);
+    }
+    return;
+  }
+  if (--nums == k_taps_to_hide_below) {
+    show_btn = false;
+    if (change_btn) change_btn->set_active(false);
+  }
+}
+
+std::optional<std::int32_t> GameUIController::typed_number() const {
+  return input_helper ? engine::parse_int32(input_helper->text()) : std::nullopt;
+}
+
+void GameUIController::on_change_level() {
+  if (!input_helper) return;
+  if (GameController* controller = GameController::instance(world())) controller->reload_map(input_helper->text());
+  if (engine::Transform* parent = input_helper->transform().parent()) parent->game_object().set_active(false);
+}
+
+void GameUIController::on_add_money() {
+  const std::optional<std::int32_t> n = typed_number();
+  PlayerData* data = player_data(world());
+  if (n && data) data->add_coin(*n);
+}
+
+void GameUIController::on_add_one_arrow() {
+  const std::optional<std::int32_t> n = typed_number();
+  PlayerData* data = player_data(world());
+  if (!n || !data) return;
+  // Levels start at 1 (the price table is read at level - 1), so a negative number stops there.
+  data->arrow_increase = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{data->arrow_increase} + *n, 1, std::numeric_limits<std::int32_t>::max()));
+  GameController* controller = GameController::instance(world());
+  if (controller && controller->arrow_papa) controller->arrow_papa->init_arrow_papa();
+  if (arrow) arrow->update_self();
+  if (coin) coin->update_self();
 }
 
 void GameUIController::show_tips() {

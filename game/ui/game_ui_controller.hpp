@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -8,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class InputField;
 class AudioSource;
 class GameObject;
 class Text;
@@ -43,6 +46,13 @@ class GameUIController : public engine::Component {
   // For the host's no-adverts purchase: no interstitial from now on.
   void on_ad_success();
   void clean_arrow();
+  // The hidden developer panel: the 11th tap on its switch shows it, 12 more hide it again.
+  void on_click_show();
+  // Each reads the panel's input as a decimal 32-bit number; other text makes it do nothing.
+  void on_change_level();
+  void on_add_money();
+  // Raises the arrow level (not saved) and lays the waiting swarm out anew.
+  void on_add_one_arrow();
   // From now on each run `game` ends opens the matching result screen.
   void listen_to(GameController& game);
   // Each does nothing while a result screen is already up, so a run that ends twice pays once.
@@ -74,6 +84,8 @@ class GameUIController : public engine::Component {
   bool coin_video_time = true;
   bool arrow_video_time = true;
   engine::Ref<engine::GameObject> btn_more;
+  engine::Ref<engine::GameObject> change_btn;
+  engine::Ref<engine::InputField> input_helper;
   // The tip pop-up's template path.
   std::string tips;
 
@@ -84,7 +96,12 @@ class GameUIController : public engine::Component {
   bool result_screen_up() const;
   void on_run_ended(const RunResult& result);
 
+  // The input as a number, when it is one.
+  std::optional<std::int32_t> typed_number() const;
+
   engine::Ref<engine::AudioSource> audio_player;
+  std::int32_t nums = 0;
+  bool show_btn = false;
 };
 
 }  // namespace ZandrelSkyvane

@@ -1,6 +1,7 @@
 #include "game/ui/panel_frame.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 #include "engine/ui/canvas_group.hpp"
 
 namespace ZandrelSkyvane {
@@ -21,9 +22,9 @@ constexpr int k_title_font = 84;
 
 }  // namespace
 
-Frame panel_frame(engine::World& world, const char* name, engine::Transform& parent, const FrameLook& look,
+Frame panel_frame(engine::World& world, const char* name, engine::Transform* parent, const FrameLook& look,
                   const std::string& title) {
-  engine::GameObject& layer = child(world, name, parent);
+  engine::GameObject& layer = world.create_object(name, parent);
   stretch(layer);
   layer.add_component<engine::CanvasGroup>();
   engine::GameObject& dim = child(world, "dim", layer.transform());

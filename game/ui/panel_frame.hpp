@@ -22,11 +22,12 @@ struct FrameLook {
 };
 
 struct Frame {
-  engine::GameObject& layer;  // fills `parent`, carries a canvas group
+  engine::GameObject& layer;  // fills its parent, carries a canvas group
   engine::GameObject& card;   // named "panel"
 };
 
-Frame panel_frame(engine::World& world, const char* name, engine::Transform& parent, const FrameLook& look,
+// A null `parent` makes the layer a root, for a template to hand to whoever asked for it.
+Frame panel_frame(engine::World& world, const char* name, engine::Transform* parent, const FrameLook& look,
                   const std::string& title);
 
 }  // namespace ZandrelSkyvane

@@ -77,7 +77,7 @@ engine::Text& text(engine::World& world, const char* name, engine::Transform& pa
 }
 
 void build_success(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
-  auto [root, card] = panel_frame(world, "success_layer", screens, k_success_frame, config.texts.success_title);
+  auto [root, card] = panel_frame(world, "success_layer", &screens, k_success_frame, config.texts.success_title);
   hud.success_layer = animator(root, config, {"SuccessLayerInClip", "SuccessLayerOutClip"});
   auto& helper = root.add_component<MissioinSuccessHelper>();
   const engine::Ref<MissioinSuccessHelper> target(helper);
@@ -120,7 +120,7 @@ void build_success(engine::World& world, engine::Transform& screens, GameUIContr
 }
 
 void build_failed(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
-  auto [root, card] = panel_frame(world, "failed_layer", screens, k_failed_frame, config.texts.failed_title);
+  auto [root, card] = panel_frame(world, "failed_layer", &screens, k_failed_frame, config.texts.failed_title);
   hud.failed_layer = animator(root, config, {"FailedLayerInClip", "FailedLayerOutClip"});
   auto& helper = root.add_component<MissionFailedHelper>();
   const engine::Ref<MissionFailedHelper> target(helper);

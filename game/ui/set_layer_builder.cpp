@@ -98,7 +98,7 @@ engine::GameObject& labelled_button(engine::World& world, const char* name, engi
 
 // The extra panel of the partner channel's service button; it closes itself.
 engine::GameObject& build_ke(engine::World& world, engine::Transform& parent, const UiTexts& texts) {
-  auto [layer, card] = panel_frame(world, "ke", parent, k_ke_frame, texts.service);
+  auto [layer, card] = panel_frame(world, "ke", &parent, k_ke_frame, texts.service);
   text_child(world, "text", card.transform(), k_center, k_ke_text_position, k_ke_text_size, texts.service_text,
              k_ke_font, k_soft_white);
   close_button(world, "ke_close", card.transform(), k_ke_close_position,
@@ -122,7 +122,7 @@ engine::GameObject& build_tree(engine::World& world, engine::Transform& screens,
 
   const float top = (partner_channel ? k_card_height_with_partner_row : k_card_height) * 0.5f;
   const FrameLook frame{{k_card_width, top * 2.0f}, {0.0f, top - k_title_depth}, k_ribbon};
-  auto [content, card] = panel_frame(world, "content", root.transform(), frame, texts.settings_title);
+  auto [content, card] = panel_frame(world, "content", &root.transform(), frame, texts.settings_title);
   engine::Transform& c = card.transform();
   close_button(world, "set_close", c, {k_close_x, top - k_close_depth}, call(helper, &SetLayerHelper::on_click_close));
   helper.sound_state = switch_row(world, c, "sound_switch", {0.0f, top - k_sound_depth}, texts.sound,

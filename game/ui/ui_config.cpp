@@ -40,6 +40,11 @@ constexpr std::pair<const char*, std::string UiTexts::*> k_text_fields[] = {
     {"more_games", &UiTexts::more_games},
     {"shop", &UiTexts::shop},
     {"no_ads", &UiTexts::no_ads},
+    {"about_title", &UiTexts::about_title},
+    {"about_hint", &UiTexts::about_hint},
+    {"dev_level", &UiTexts::dev_level},
+    {"dev_coins", &UiTexts::dev_coins},
+    {"dev_arrows", &UiTexts::dev_arrows},
 };
 
 struct PropertyName {

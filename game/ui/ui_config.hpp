@@ -37,6 +37,11 @@ struct UiTexts {
   std::string more_games;
   std::string shop;
   std::string no_ads;
+  std::string about_title;
+  std::string about_hint;
+  std::string dev_level;
+  std::string dev_coins;
+  std::string dev_arrows;
 };
 
 struct CoinAnimationConfig {

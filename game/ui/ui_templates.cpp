@@ -4,9 +4,13 @@
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
+#include "game/ui/about_co.hpp"
+#include "game/ui/panel_frame.hpp"
 #include "game/ui/tips_helper.hpp"
 #include "game/ui/ui_config.hpp"
 #include "game/ui/ui_layout.hpp"
@@ -27,6 +31,16 @@ constexpr Look k_tip_look{ui_pictures::k_pill, {0.12f, 0.14f, 0.25f, 0.9f}};
 constexpr engine::Vec2 k_tip_size{760.0f, 130.0f};
 constexpr int k_tip_font = 50;
 constexpr engine::Vec4 k_white{1.0f};
+
+constexpr FrameLook k_about_frame{{760.0f, 520.0f}, {0.0f, 170.0f}, {"ribbon", {0.62f, 0.38f, 0.92f, 1.0f}}};
+constexpr engine::Vec2 k_version_position{0.0f, -10.0f};
+constexpr engine::Vec2 k_version_size{600.0f, 110.0f};
+constexpr int k_version_font = 72;
+constexpr engine::Vec2 k_hint_position{0.0f, -160.0f};
+constexpr engine::Vec2 k_hint_size{600.0f, 70.0f};
+constexpr int k_hint_font = 40;
+constexpr engine::Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.7f};
+constexpr float k_about_fade_in = 0.25f;
 
 engine::ParticleSettings sparkles() {
   engine::ParticleSettings s;
@@ -76,6 +90,21 @@ engine::GameObject& tip(engine::World& world, const std::string& text) {
   return root;
 }
 
+// A tap anywhere on it closes it, once its first second is over.
+engine::GameObject& about_box(engine::World& world, const UiTexts& texts) {
+  auto [layer, card] = panel_frame(world, "about", nullptr, k_about_frame, texts.about_title);
+  auto& group = *layer.get_component<engine::CanvasGroup>();
+  group.set_alpha(0.0f);
+  group.fade(1.0f, k_about_fade_in);
+  layer.add_component<engine::Button>();
+  auto& about = layer.add_component<AboutCo>();
+  about._verText = text_child(world, "version", card.transform(), k_center, k_version_position, k_version_size, "",
+                              k_version_font, k_white);
+  text_child(world, "hint", card.transform(), k_center, k_hint_position, k_hint_size, texts.about_hint, k_hint_font,
+             k_soft_white);
+  return layer;
+}
+
 }  // namespace
 
 void register_ui_templates(engine::Resources& resources, const UiConfig& config) {
@@ -84,6 +113,9 @@ void register_ui_templates(engine::Resources& resources, const UiConfig& config)
                               [text = config.texts.no_coins](engine::World& world) -> engine::GameObject& {
                                 return tip(world, text);
                               });
+  resources.register_template(k_about_path, [texts = config.texts](engine::World& world) -> engine::GameObject& {
+    return about_box(world, texts);
+  });
 }
 
 }  // namespace ZandrelSkyvane

@@ -37,6 +37,23 @@ TEST(Script, ReadsEveryCommandInTimeOrder) {
   EXPECT_EQ(c[6].kind, Kind::Quit);
 }
 
+TEST(Script, ReadsTypingAndPressesByName) {
+  const auto parsed = parse_script(
+      "1 type input_helper 12 34\n"
+      "2 type input_helper\n"
+      "3 press btn_left\n",
+      "run.txt");
+  ASSERT_TRUE(parsed.ok()) << parsed.error();
+  const auto& c = parsed.value();
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_EQ(c[0].kind, Kind::Type);
+  EXPECT_EQ(c[0].name, "input_helper");
+  EXPECT_EQ(c[0].text, "12 34");
+  EXPECT_EQ(c[1].text, "") << "typing nothing empties the field";
+  EXPECT_EQ(c[2].kind, Kind::Press);
+  EXPECT_EQ(c[2].name, "btn_left");
+}
+
 TEST(Script, ReadsWhatARecordingWritesAfterTheTimedCommands) {
   const auto parsed = parse_script(
       "@2 up 10.25 20\n"
@@ -69,7 +86,7 @@ TEST(Script, ExactNumbersReadBackToTheSameBits) {
 TEST(Script, NamesTheFileAndLineOfWhatItCannotRead) {
   const char* bad[] = {"click login_start", "-1 quit", "1 jump", "1 click", "1 down 5", "1 up now", "1 host",
                        "x quit", "inf quit", "@ quit", "@-1 quit", "@1.5 quit", "1 step 0.1", "@1 step -0.1",
-                       "@1 screen 0 960", "@1 screen 540.5 960", "@1 video maybe", "@1 up 5"};
+                       "@1 screen 0 960", "@1 screen 540.5 960", "@1 video maybe", "@1 up 5", "1 type", "1 press"};
   for (const char* line : bad) {
     const auto parsed = parse_script(std::string("0 quit\n") + line + "\n", "run.txt");
     ASSERT_FALSE(parsed.ok()) << line;
