@@ -16,6 +16,12 @@ unsigned gl_generate(GlObjectKind kind) {
     case GlObjectKind::texture:
       glGenTextures(1, &name);
       break;
+    case GlObjectKind::framebuffer:
+      glGenFramebuffers(1, &name);
+      break;
+    case GlObjectKind::renderbuffer:
+      glGenRenderbuffers(1, &name);
+      break;
   }
   return name;
 }
@@ -30,6 +36,12 @@ void gl_delete(GlObjectKind kind, unsigned name) {
       break;
     case GlObjectKind::texture:
       glDeleteTextures(1, &name);
+      break;
+    case GlObjectKind::framebuffer:
+      glDeleteFramebuffers(1, &name);
+      break;
+    case GlObjectKind::renderbuffer:
+      glDeleteRenderbuffers(1, &name);
       break;
   }
 }

@@ -6,7 +6,7 @@
 
 namespace render {
 
-enum class GlObjectKind : std::uint8_t { vertex_array, buffer, texture };
+enum class GlObjectKind : std::uint8_t { vertex_array, buffer, texture, framebuffer, renderbuffer };
 
 unsigned gl_generate(GlObjectKind kind);
 void gl_delete(GlObjectKind kind, unsigned name);
@@ -39,5 +39,7 @@ class GlObject {
 using GlVertexArray = GlObject<GlObjectKind::vertex_array>;
 using GlBuffer = GlObject<GlObjectKind::buffer>;
 using GlTexture = GlObject<GlObjectKind::texture>;
+using GlFramebuffer = GlObject<GlObjectKind::framebuffer>;
+using GlRenderbuffer = GlObject<GlObjectKind::renderbuffer>;
 
 }  // namespace render

@@ -73,11 +73,29 @@ void GlRenderer::draw(const engine::RenderFrame& frame, const engine::ViewAssets
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+  // Pictures the UI shows first, each from a transparent start, then the screen.
+  GLint screen = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+  for (const engine::CameraView& camera : frame.cameras) {
+    if (!camera.target) continue;
+    const GpuRenderTarget* picture = passes_->gpu.target(camera.target, assets);
+    if (!picture) continue;
+    glBindFramebuffer(GL_FRAMEBUFFER, picture->framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, camera.viewport.width, camera.viewport.height);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw_camera(frame, camera, camera.viewport, assets);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+
+  glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, target.width, target.height);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  for (const engine::CameraView& camera : frame.cameras) draw_camera(frame, camera, assets);
+  for (const engine::CameraView& camera : frame.cameras)
+    if (!camera.target) draw_camera(frame, camera, target, assets);
 
   glViewport(0, 0, target.width, target.height);
   glDisable(GL_DEPTH_TEST);
@@ -89,11 +107,10 @@ void GlRenderer::draw(const engine::RenderFrame& frame, const engine::ViewAssets
 }
 
 void GlRenderer::draw_camera(const engine::RenderFrame& frame, const engine::CameraView& camera,
-                             const engine::ViewAssets& assets) {
+                             const engine::Viewport& surface, const engine::ViewAssets& assets) {
   Passes& p = *passes_;
-  const engine::Viewport viewport =
-      camera.viewport.width > 0 && camera.viewport.height > 0 ? camera.viewport : frame.target;
-  set_viewport(viewport, frame.target);
+  const engine::Viewport viewport = camera.viewport.width > 0 && camera.viewport.height > 0 ? camera.viewport : surface;
+  set_viewport(viewport, surface);
   // Every camera starts from a clear depth buffer, so overlay cameras draw over the ones before.
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

@@ -3,7 +3,8 @@
 // from the same shaders. Each camera draws its opaque meshes (one instanced call per mesh and
 // material), then the sky where they left gaps, then the blob shadows (one call per mesh and
 // material again), then the other blended things back to front (transparent meshes, world
-// labels) and its particles; the UI comes last.
+// labels) and its particles; the UI comes last. Cameras that draw into a picture the UI shows go
+// before all others.
 // It draws into whatever framebuffer is bound, sized as the frame's target says.
 #include <filesystem>
 #include <memory>
@@ -34,8 +35,9 @@ class GlRenderer final : public engine::Renderer {
  private:
   struct Passes;
   explicit GlRenderer(std::unique_ptr<Passes> passes);
+  // `surface`: the whole of what is drawn into, the screen or a camera's picture.
   void draw_camera(const engine::RenderFrame& frame, const engine::CameraView& camera,
-                   const engine::ViewAssets& assets);
+                   const engine::Viewport& surface, const engine::ViewAssets& assets);
 
   std::unique_ptr<Passes> passes_;
   FrameStats stats_;

@@ -50,4 +50,14 @@ unsigned GpuAssets::texture(engine::TextureId id, const engine::ViewAssets& asse
       .id();
 }
 
+const GpuRenderTarget* GpuAssets::target(engine::RenderTargetId id, const engine::ViewAssets& assets) {
+  GpuRenderTarget* cached = targets_.find(id);
+  if (!cached) {
+    const engine::RenderTarget* target = assets.targets.get(id);
+    if (!target || target->width <= 0 || target->height <= 0) return nullptr;
+    cached = &targets_.store(id, GpuRenderTarget::create(target->width, target->height));
+  }
+  return cached->complete() ? cached : nullptr;
+}
+
 }  // namespace render

@@ -4,6 +4,7 @@
 #include "engine/view/view_assets.hpp"
 #include "render/gpu_cache.hpp"
 #include "render/gpu_mesh.hpp"
+#include "render/gpu_render_target.hpp"
 #include "render/gpu_texture.hpp"
 
 namespace render {
@@ -15,12 +16,15 @@ class GpuAssets {
   const GpuMesh& mesh(engine::MeshId id, const engine::MeshData& data);
   // `fallback` for no texture, a stale id or a picture whose pixels do not match its size.
   unsigned texture(engine::TextureId id, const engine::ViewAssets& assets, unsigned fallback);
+  // Made on first sight; null for a stale id, a size of 0 or one the driver refuses.
+  const GpuRenderTarget* target(engine::RenderTargetId id, const engine::ViewAssets& assets);
   unsigned white() const { return white_.id(); }
   unsigned soft_dot() const { return soft_dot_.id(); }
 
  private:
   GpuCache<engine::MeshId, GpuMesh> meshes_;
   GpuCache<engine::TextureId, GpuTexture> textures_;
+  GpuCache<engine::RenderTargetId, GpuRenderTarget> targets_;
   GpuTexture white_;
   GpuTexture soft_dot_;
 };

@@ -44,8 +44,10 @@ engine::Result<UiPass> UiPass::create(GlApi api) {
   return pass;
 }
 
-void UiPass::add_quad(const engine::UiQuad& q) {
-  const Vec2 uvs[4] = {{q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}, {q.uv.x, q.uv.w}};
+void UiPass::add_quad(const engine::UiQuad& q, bool bottom_row_first) {
+  const float top = bottom_row_first ? 1.0f - q.uv.y : q.uv.y;
+  const float bottom = bottom_row_first ? 1.0f - q.uv.w : q.uv.w;
+  const Vec2 uvs[4] = {{q.uv.x, top}, {q.uv.z, top}, {q.uv.z, bottom}, {q.uv.x, bottom}};
   for (int i : {0, 1, 2, 0, 2, 3}) {
     vertices_.push_back({q.corners[static_cast<std::size_t>(i)], uvs[i], q.color});
   }
@@ -83,7 +85,10 @@ int UiPass::draw(const engine::RenderFrame& frame, const engine::ViewAssets& ass
   Run run;
   for (const engine::UiItem& item : frame.ui) {
     const bool is_text = item.kind == engine::UiItem::Kind::text;
-    const unsigned texture = is_text ? 0 : gpu.texture(item.quad.texture, assets, gpu.white());
+    const GpuRenderTarget* picture = is_text || !item.quad.target ? nullptr : gpu.target(item.quad.target, assets);
+    const unsigned texture = is_text    ? 0
+                             : picture ? picture->texture()
+                                       : gpu.texture(item.quad.texture, assets, gpu.white());
     if (!same_run(item, texture, run)) {
       calls += flush(run, frame.target, text);
       run = {item.kind, texture, item.clipped, item.clip};
@@ -91,7 +96,7 @@ int UiPass::draw(const engine::RenderFrame& frame, const engine::ViewAssets& ass
     if (is_text) {
       text.add(item.text);
     } else {
-      add_quad(item.quad);
+      add_quad(item.quad, picture != nullptr);
     }
   }
   calls += flush(run, frame.target, text);

@@ -33,7 +33,8 @@ class UiPass {
     engine::Rect clip;
   };
   UiPass() = default;
-  void add_quad(const engine::UiQuad& quad);
+  // A camera's picture keeps its rows bottom first.
+  void add_quad(const engine::UiQuad& quad, bool bottom_row_first);
   int flush(const Run& run, const engine::Viewport& target, TextPass& text);
 
   ShaderProgram program_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/view/asset_id.hpp"
 
 namespace engine {
 
@@ -31,6 +32,9 @@ class Image : public Component {
   void set_color(Vec4 rgba) { color_ = rgba; }
   const ImageBorder& border() const { return border_; }
   void set_border(const ImageBorder& border) { border_ = border; }
+  // A camera's picture shown instead of the sprite (the whole picture, stretched); none for the sprite.
+  RenderTargetId render_target() const { return render_target_; }
+  void set_render_target(RenderTargetId target) { render_target_ = target; }
   bool raycast_target() const { return raycast_target_; }
   void set_raycast_target(bool on) { raycast_target_ = on; }
   // The colour with its alpha multiplied by every canvas group above.
@@ -40,6 +44,7 @@ class Image : public Component {
   std::string sprite_;
   Vec4 color_{1.0f};
   ImageBorder border_;
+  RenderTargetId render_target_;
   bool raycast_target_ = true;
 };
 

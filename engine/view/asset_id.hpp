@@ -18,5 +18,7 @@ struct AssetId {
 using MeshId = AssetId<struct MeshTag>;
 using MaterialId = AssetId<struct MaterialTag>;
 using TextureId = AssetId<struct TextureTag>;
+// A picture a camera draws into and UI images show (RenderTarget).
+using RenderTargetId = AssetId<struct RenderTargetTag>;
 
 }  // namespace engine

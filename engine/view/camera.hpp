@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/math.hpp"
+#include "engine/view/asset_id.hpp"
 #include "engine/view/view_component.hpp"
 #include "engine/view/render_frame.hpp"
 
@@ -26,6 +27,10 @@ class Camera : public ViewComponent<Camera, &ViewRegistry::cameras> {
   // Off for a camera drawn over another: it keeps what is already there instead of the sky.
   bool clears() const { return clears_; }
   void set_clears(bool clears) { clears_ = clears; }
+  // Draws into this picture of the world's ViewAssets, cleared to transparent, instead of the
+  // screen; none for the screen.
+  RenderTargetId target() const { return target_; }
+  void set_target(RenderTargetId target) { target_ = target; }
 
   // World to camera: the inverse of the transform's position and rotation (scale ignored).
   Mat4 view_matrix() const;
@@ -45,6 +50,7 @@ class Camera : public ViewComponent<Camera, &ViewRegistry::cameras> {
   std::uint32_t layer_mask_ = ~0u;
   int depth_ = 0;
   bool clears_ = true;
+  RenderTargetId target_;
 };
 
 }  // namespace engine

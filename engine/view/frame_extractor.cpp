@@ -9,6 +9,7 @@
 #include "engine/view/light.hpp"
 #include "engine/view/mesh_renderer.hpp"
 #include "engine/view/text_mesh.hpp"
+#include "engine/view/view_assets.hpp"
 #include "engine/view/view_registry.hpp"
 
 namespace engine {
@@ -37,11 +38,15 @@ void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& fram
                            ? static_cast<float>(frame.target.width) / static_cast<float>(frame.target.height)
                            : 1.0f;
   for (const Camera* camera : camera_order_) {
+    const RenderTarget* target = assets_.targets.get(camera->target());
+    if (camera->target() && (!target || target->width <= 0 || target->height <= 0)) continue;
     CameraView& view = frame.cameras.emplace_back();
     view.view = camera->view_matrix();
-    view.projection = camera->projection_matrix(aspect);
+    view.projection = camera->projection_matrix(
+        target ? static_cast<float>(target->width) / static_cast<float>(target->height) : aspect);
     view.position = camera->transform().position();
-    view.viewport = frame.target;
+    view.viewport = target ? Viewport{0, 0, target->width, target->height} : frame.target;
+    view.target = camera->target();
     view.layer_mask = camera->layer_mask();
     view.clear = camera->clears();
     view.sky = camera->sky();

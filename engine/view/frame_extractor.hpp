@@ -16,7 +16,7 @@ struct ViewRegistry;
 
 class FrameExtractor {
  public:
-  explicit FrameExtractor(ViewAssets& assets) : ui_(assets) {}
+  explicit FrameExtractor(ViewAssets& assets) : assets_(assets), ui_(assets) {}
   // World transforms must be current (the frame's render step runs after their sync).
   void extract(const ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
                RenderFrame& frame);
@@ -26,6 +26,7 @@ class FrameExtractor {
   static void add_meshes_and_texts(const ViewRegistry& registry, RenderFrame& frame);
   static void add_particles(const ViewRegistry& registry, RenderFrame& frame);
 
+  ViewAssets& assets_;
   UiExtractor ui_;
   std::vector<const Camera*> camera_order_;
 };

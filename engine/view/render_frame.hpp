@@ -42,6 +42,7 @@ struct CameraView {
   Viewport viewport;
   std::uint32_t layer_mask = ~0u;  // meshes and texts whose layer bit is in the mask
   bool clear = true;               // draw the sky before this camera's items
+  RenderTargetId target;           // none: the screen; else the viewport is the target's size
   Sky sky;
 };
 
@@ -89,6 +90,7 @@ struct UiQuad {
   std::array<Vec2, 4> corners{};    // pixels: top-left, top-right, bottom-right, bottom-left
   Vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0 (top-left), u1, v1 (bottom-right)
   Vec4 color{1.0f};                 // every canvas group's alpha applied
+  RenderTargetId target;            // shows what a camera drew there instead of `texture`
 };
 
 struct UiText {

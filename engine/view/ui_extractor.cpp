@@ -40,6 +40,11 @@ void UiExtractor::extract(const UiSystem& ui, Resources* resources, std::vector<
     const auto c = d.rect_transform->screen_corners();
     item.quad.corners = {c[1], c[2], c[3], c[0]};
     item.quad.color = d.color;
+    if (image.render_target()) {
+      item.quad.target = image.render_target();
+      out.push_back(item);
+      continue;
+    }
     if (image.sprite().empty()) {
       out.push_back(item);
       continue;

@@ -9,6 +9,7 @@
 #include "engine/view/asset_store.hpp"
 #include "engine/view/material.hpp"
 #include "engine/view/mesh_data.hpp"
+#include "engine/view/render_target.hpp"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ struct ViewAssets {
   AssetStore<MeshData, MeshId> meshes;
   AssetStore<Material, MaterialId> materials;
   AssetStore<Sprite, TextureId> textures;
+  AssetStore<RenderTarget, RenderTargetId> targets;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ class GamePoolController;
 class GameUIController;
 class Holder;
 class SetLayerHelper;
+class StageHelper;
 
 struct GameContext {
   // Made on first use.
@@ -35,6 +36,7 @@ struct GameContext {
   engine::Ref<CameraFollowHelper> camera;
   engine::Ref<CoinAnimation> coins;
   engine::Ref<SetLayerHelper> settings;
+  engine::Ref<StageHelper> stage;
   engine::Ref<KorvatAdsManager> ads;
   engine::Ref<TdScenes> analytics;
 };

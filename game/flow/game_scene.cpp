@@ -13,6 +13,7 @@
 #include "game/ui/hud_builder.hpp"
 #include "game/ui/result_screens_builder.hpp"
 #include "game/ui/set_layer_builder.hpp"
+#include "game/ui/shop_layer_builder.hpp"
 #include "game/ui/ui_templates.hpp"
 #include "game/ui/upgrade_buttons_builder.hpp"
 
@@ -27,6 +28,7 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   hud.tips = k_tips_path;
   build_upgrade_buttons(world, hud, config.ui);
   build_set_layer(world, hud, config.ui, config.is_oppo);
+  build_shop_layer(world, hud, config.ui);
   build_result_screens(world, hud, config.ui);
   build_coin_animation(world, hud, config.ui);
   build_dev_panel(world, hud, config.ui);

@@ -45,6 +45,11 @@ constexpr std::pair<const char*, std::string UiTexts::*> k_text_fields[] = {
     {"dev_level", &UiTexts::dev_level},
     {"dev_coins", &UiTexts::dev_coins},
     {"dev_arrows", &UiTexts::dev_arrows},
+    {"shop_title", &UiTexts::shop_title},
+    {"tab_arrows", &UiTexts::tab_arrows},
+    {"tab_enemies", &UiTexts::tab_enemies},
+    {"unlock", &UiTexts::unlock},
+    {"enemies_soon", &UiTexts::enemies_soon},
 };
 
 struct PropertyName {

@@ -42,6 +42,11 @@ struct UiTexts {
   std::string dev_level;
   std::string dev_coins;
   std::string dev_arrows;
+  std::string shop_title;
+  std::string tab_arrows;
+  std::string tab_enemies;
+  std::string unlock;
+  std::string enemies_soon;
 };
 
 struct CoinAnimationConfig {
@@ -66,7 +71,7 @@ struct UiConfig {
 inline constexpr const char* k_ui_clip_names[] = {
     "SuccessLayerInClip", "SuccessLayerOutClip", "SuccessItemClip",   "SuccessDoubleGetClip", "outStage",
     "FailedLayerInClip",  "FailedLayerOutClip",  "ShowCoinClip",      "HandSwipeClip",
-    "UpgradeAnimationTwo", "UpgradeAnimationArrow", "UpgradeAnimationCoin", "UpgradeAnimationNon", "SetLayerInClip", "SetLayerOutClip",
+    "UpgradeAnimationTwo", "UpgradeAnimationArrow", "UpgradeAnimationCoin", "UpgradeAnimationNon", "SetLayerInClip", "SetLayerOutClip", "ShopLayerInClip", "ShopLayerOutClip",
 };
 
 // Reads root["ui"]; every error is one line naming the file and the field ("ui.coin_animation.mRate").
