@@ -24,12 +24,7 @@ void ButtonHelper::awake() {
 }
 
 void ButtonHelper::OnPointerDown() {
-  GameUIController* hud = GameUIController::instance(world());
-  if (on_main) {
-    if (hud) hud->on_click_start();
-    return;
-  }
-  if (hud) hud->play_sound("click");
+  if (GameUIController* hud = GameUIController::instance(world())) hud->play_sound("click");
   if (!papa) return;
   if (is_left)
     papa->on_left_down();
@@ -38,7 +33,7 @@ void ButtonHelper::OnPointerDown() {
 }
 
 void ButtonHelper::OnPointerUp() {
-  if (on_main || !papa) return;
+  if (!papa) return;
   if (is_left)
     papa->on_left_up();
   else
@@ -46,7 +41,7 @@ void ButtonHelper::OnPointerUp() {
 }
 
 void ButtonHelper::OnPointerExit() {
-  if (on_main || !papa) return;
+  if (!papa) return;
   if (is_left)
     papa->on_left_out();
   else

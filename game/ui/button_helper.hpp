@@ -6,9 +6,9 @@ namespace ZandrelSkyvane {
 
 class ShopLayerHelper;
 
-// A button that acts on press rather than on release: the HUD's start button (`on_main`), or one
-// of the shop's two stage turn buttons, which turn the stage while held. Needs a Button on its
-// object.
+// One of the shop's two stage turn buttons: it acts on press, not on release, and turns the stage
+// while held until the finger lifts or leaves it. Needs a Button on its object. (The start button
+// stays a plain click: it hides itself on press, which would leave its release nothing to hit.)
 class ButtonHelper : public engine::Component {
  public:
   void awake() override;
@@ -17,7 +17,6 @@ class ButtonHelper : public engine::Component {
   void OnPointerUp();
   void OnPointerExit();
 
-  bool on_main = false;
   bool is_left = false;
   engine::Ref<ShopLayerHelper> papa;
 };

@@ -13,6 +13,7 @@
 #include "game/ui/coin_animation.hpp"
 #include "game/ui/close_result_screen.hpp"
 #include "game/ui/game_ui_controller.hpp"
+#include "game/ui/shop_item_helper.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -117,6 +118,8 @@ engine::Routine MissioinSuccessHelper::leave() {
 void MissioinSuccessHelper::on_item_in_stage() {
   play(item, k_item_state);
   play(doub, k_double_state);
+  // More skins may be due now that a level is won.
+  for (ShopItemHelper* cell : world().find_objects_of_type<ShopItemHelper>(true)) cell->update_self();
   if (Holder* holder = Holder::instance(world())) ++holder->join_game_num;
 }
 

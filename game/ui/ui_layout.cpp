@@ -80,7 +80,7 @@ engine::Text& fill_label(engine::World& world, engine::Transform& parent, const 
 engine::Button& make_button(engine::GameObject& object, const Look& look, std::function<void()> on_click) {
   paint(object, look, true);
   auto& button = object.add_component<engine::Button>();
-  button.on_click().add(std::move(on_click));
+  if (on_click) button.on_click().add(std::move(on_click));
   object.add_component<PressScaleHelper>();
   return button;
 }

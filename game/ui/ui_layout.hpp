@@ -54,7 +54,7 @@ engine::Text& text_child(engine::World& world, const std::string& name, engine::
 // A child named "label" that fills `parent` with centred `text`.
 engine::Text& fill_label(engine::World& world, engine::Transform& parent, const std::string& text, int font_size,
                          engine::Vec4 colour);
-// A button with a pressed look; `on_click` runs on every click.
+// A button with a pressed look; `on_click`, when given, runs on every click.
 engine::Button& make_button(engine::GameObject& object, const Look& look, std::function<void()> on_click);
 // A child placed at `anchor` and made a button.
 engine::GameObject& button_child(engine::World& world, const std::string& name, engine::Transform& parent,

@@ -31,6 +31,9 @@ constexpr Shot k_shots[] = {
     // bought leaves both for a video, and a coin upgrade by video leaves that one unavailable.
     {"upgrades_for_a_video", "--at 1.75", "0.2 click login_start\n1.5 click upgrade_arrow\n"},
     {"settings_panel", "--at 1.6", "0.2 click login_start\n1.0 click set\n1.2 click vibrate_switch\n"},
+    {"shop_first_page", "--at 2.4", "0.2 click login_start\n1.0 click shop\n"},
+    {"shop_second_page", "--at 3.6",
+     "0.2 click login_start\n1.0 click shop\n1.8 click arrow_page_count_papa/1\n2.2 click 1/9\n"},
     {"upgrades_video_and_unavailable", "--at 4.2",
      "0.2 click login_start\n1.5 click upgrade_arrow\n2.0 click upgrade_coin\n"},
 };
