@@ -85,6 +85,40 @@ TEST_F(EndToEnd, AScriptedRunLostAtAGate) {
   EXPECT_NE(read("log.txt").find("failed\n"), std::string::npos);
 }
 
+// With two levels won skin 1 is due: a script buys an upgrade, unlocks skin 1 by video in the
+// shop, equips skin 0 and then skin 1 again, and switches the sound off.
+TEST_F(EndToEnd, AScriptedVisitToTheUpgradesTheShopAndTheSettings) {
+  ASSERT_EQ(run(common_args() + " --frames 2"), 0) << read("stderr.txt");
+  {
+    auto store = engine::PreferenceStore::open(file("prefs.db"));
+    ASSERT_TRUE(store.ok()) << store.error();
+    std::string record = store.value()->get(k_record_key).value_or("");
+    const std::string fresh = "\"default_model_level\":0";
+    ASSERT_NE(record.find(fresh), std::string::npos) << record;
+    record.replace(record.find(fresh), fresh.size(), "\"default_model_level\":2");
+    ASSERT_TRUE(store.value()->set(k_record_key, record));
+  }
+  write("run.txt",
+        "0.5 click login_start\n1.5 click upgrade_arrow\n2 click shop\n2.8 click 0/1\n4 click btn_unlock_arrow\n"
+        "6 click 0/0\n7.2 click 0/1\n8.5 click shop_close\n9.5 click set\n10.2 click sound_switch\n11 quit\n");
+  ASSERT_EQ(run(common_args() + " --script " + file("run.txt").string()), 0) << read("stderr.txt");
+
+  EXPECT_EQ(read("host.jsonl"), "{\"method\":\"ShowBanner\",\"args\":[0]}\n{\"method\":\"ShowVideo\",\"args\":[]}\n");
+  EXPECT_EQ(read("events.jsonl"),
+            "{\"kind\":\"custom\",\"id\":\"Map_0\",\"map\":{\"进入\":\"1\"}}\n"
+            "{\"kind\":\"custom\",\"id\":\"观看激励视频\",\"map\":{\"获取新箭矢ID1\":\"1\"}}\n");
+  const std::string record = stored_record();
+  EXPECT_EQ(record.rfind("{\"music_state\":true,\"sound_state\":false,\"vibrate_state\":true,"
+                         "\"default_model_level\":2,\"realy_level\":0,\"arrow_increase\":2,\"coin_increase\":1,"
+                         "\"coin\":0,\"choice_arrow\":1,\"remove\":false,\"skins\":[{\"unlock_type\":\"video\","
+                         "\"unlock\":true,\"unlock_need\":0},{\"unlock_type\":\"video\",\"unlock\":true,\"unlock_need\":2},"
+                         "{\"unlock_type\":\"video\",\"unlock\":false,",
+                         0),
+            0u)
+      << record;
+  EXPECT_EQ(read("log.txt").find("error"), std::string::npos) << read("log.txt");
+}
+
 TEST_F(EndToEnd, TheBotPlaysLevelsOnTheShippedMapsAndReportsEach) {
   ASSERT_EQ(run(common_args() + " --bot --levels 2 --frames 20000 --results " + file("results.jsonl").string()), 0)
       << read("stderr.txt");
