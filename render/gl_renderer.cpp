@@ -92,7 +92,7 @@ void GlRenderer::draw(const engine::RenderFrame& frame, const engine::ViewAssets
 
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, target.width, target.height);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(clear_colour_.x, clear_colour_.y, clear_colour_.z, clear_colour_.w);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const engine::CameraView& camera : frame.cameras)
     if (!camera.target) draw_camera(frame, camera, target, assets);

@@ -31,6 +31,9 @@ class GlRenderer final : public engine::Renderer {
 
   void draw(const engine::RenderFrame& frame, const engine::ViewAssets& assets) override;
   const FrameStats& last_frame() const { return stats_; }
+  // What the screen is cleared to before its cameras draw: opaque black unless a tool wants the
+  // picture's background transparent.
+  void set_clear_colour(engine::Vec4 colour) { clear_colour_ = colour; }
 
  private:
   struct Passes;
@@ -41,6 +44,7 @@ class GlRenderer final : public engine::Renderer {
 
   std::unique_ptr<Passes> passes_;
   FrameStats stats_;
+  engine::Vec4 clear_colour_{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace render
