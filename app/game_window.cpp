@@ -5,6 +5,8 @@
 #include "app/mixer_audio_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/view/view_system.hpp"
 #include "render/gl_renderer.hpp"
 
@@ -69,7 +71,16 @@ bool GameWindow::pump() {
 bool GameWindow::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: return false;
-    case SDL_KEYDOWN: return e.key.keysym.sym != SDLK_ESCAPE;
+    case SDL_KEYDOWN: {
+      // Keys edit the focused field (the developer panel's number); Escape quits.
+      auto* ui = world_.services().find<engine::UiSystem>();
+      if (ui && ui->focused_field() && e.key.keysym.sym == SDLK_BACKSPACE) ui->backspace();
+      if (ui && ui->focused_field() && e.key.keysym.sym == SDLK_RETURN) ui->submit();
+      return e.key.keysym.sym != SDLK_ESCAPE;
+    }
+    case SDL_TEXTINPUT:
+      if (auto* ui = world_.services().find<engine::UiSystem>(); ui && ui->focused_field()) ui->text_input(e.text.text);
+      return true;
     case SDL_WINDOWEVENT:
       if (e.window.windowID != window_->id()) return true;
       switch (e.window.event) {

@@ -66,6 +66,7 @@ void SessionRecorder::click(std::string_view name) { lines_.push_back(stamp() + 
 
 void SessionRecorder::type(std::string_view name, std::string_view text) {
   lines_.push_back(stamp() + " type " + std::string(name) + (text.empty() ? "" : " " + std::string(text)));
+  typing_scripted_ = true;
 }
 
 void SessionRecorder::frame_done(double step) {
@@ -81,6 +82,14 @@ void SessionRecorder::frame_done(double step) {
   if (input)
     for (const engine::PointerEvent& e : input->events())
       file_ << at << ' ' << verb(e.kind) << ' ' << point(e.position) << '\n';
+  // Keys typed into a field replay as the text they left there, typed at this frame.
+  const auto* ui = world_.services().find<engine::UiSystem>();
+  const engine::InputField* field = ui ? ui->focused_field() : nullptr;
+  if (field && field->text() != typed_ && !typing_scripted_)
+    file_ << at << " type " << field->game_object().name() << (field->text().empty() ? "" : " " + field->text())
+          << '\n';
+  typed_ = field ? field->text() : std::string();
+  typing_scripted_ = false;
   file_.flush();
 }
 

@@ -45,6 +45,8 @@ class SessionRecorder {
   std::vector<std::string> lines_;  // this frame's clicks and host messages, in order
   engine::Vec2 screen_{0.0f};
   bool finished_ = false;
+  std::string typed_;              // the focused field's text after the last frame
+  bool typing_scripted_ = false;   // a driver's typing this frame, already written
 };
 
 // Clicks the named control as a tap would, and records it when a session is being recorded.
