@@ -141,6 +141,32 @@ TEST_P(GlRendererTest, EachPassOfTheFrameIsOneDraw) {
   EXPECT_EQ(renderer_->last_frame().instances, 1 + k_box_count + 1);
 }
 
+// The boxes seen only through a camera that draws into a picture a full-screen UI quad shows:
+// they land where the screen camera would have drawn them, upright, over its sky.
+TEST_P(GlRendererTest, ACameraDrawsIntoAPictureTheUiShowsTheRightWayUp) {
+  const engine::Vec2 front = to_pixel(scene_.frame.cameras[0], scene_.box_centre + engine::Vec3{0.0f, 0.0f, -0.5f});
+  const Rgba before = at(front);
+  engine::RenderFrame& frame = scene_.frame;
+  engine::CameraView picture_camera = frame.cameras[0];
+  picture_camera.target = scene_.assets.targets.add({k_width, k_height});
+  picture_camera.clear = false;
+  frame.cameras[0].layer_mask = 0;
+  frame.cameras.push_back(picture_camera);
+  frame.ui.clear();
+  engine::UiItem quad;
+  quad.quad.corners = {engine::Vec2{0.0f, 0.0f}, {k_width, 0.0f}, {k_width, k_height}, {0.0f, k_height}};
+  quad.quad.target = picture_camera.target;
+  frame.ui.push_back(quad);
+  draw(frame, scene_.assets);
+  picture_ = read_back();
+
+  EXPECT_LT(colour_distance(at(front), engine::Vec3(before[0], before[1], before[2]) / 255.0f), 12)
+      << text(at(front)) << " where the box was " << text(before);
+  const Rgba top = at({k_width / 2.0f, 0.0f});
+  EXPECT_LT(colour_distance(top, frame.cameras[0].sky.top), colour_distance(top, frame.cameras[0].sky.horizon))
+      << "the sky shows through the picture's empty parts: " << text(top);
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, GlRendererTest, ::testing::ValuesIn(k_both_apis), api_test_name);
 
 class GlBatchingTest : public GlFixture {

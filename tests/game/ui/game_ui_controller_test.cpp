@@ -120,6 +120,21 @@ TEST_F(GameUIControllerTest, AStartTapWhileLockedOnlyClicksAndAnUnlockedOneRearm
   EXPECT_FALSE(shown("btn_start"));
 }
 
+TEST_F(GameUIControllerTest, TheSideButtonsClickAndReachTheHostWhereTheyShould) {
+  enter_game();
+  host_.clear();
+  audio_.clear();
+  ASSERT_TRUE(ui_.click("ad"));
+  EXPECT_TRUE(host_.calls().empty()) << "the no-adverts offer is the host's to make";
+  hud().on_click_more();
+  EXPECT_EQ(host_calls("OppoMoreGame"), 1);
+  EXPECT_EQ(sounds_played(), (std::vector<std::string>{"click", "click"}));
+
+  hud().on_ad_success();
+  EXPECT_TRUE(record().remove);
+  EXPECT_NE(stored("ZandrelSkyvaneZandrelSkyvane.PlayerData").find("\"remove\":true"), std::string::npos);
+}
+
 struct SoundCase {
   bool sound_on;
   std::string name;
