@@ -137,8 +137,8 @@ void ShopLayerHelper::update_stage(int reset) {
   helper->init_self(*arrow);
 }
 
-bool ShopLayerHelper::stage_busy() const {
-  const StageHelper* helper = StageHelper::instance(const_cast<engine::World&>(world()));
+bool ShopLayerHelper::stage_busy() {
+  const StageHelper* helper = StageHelper::instance(world());
   return !helper || !helper->ready;
 }
 
@@ -216,9 +216,7 @@ void ShopLayerHelper::show_video_success_with_shop(int index) {
   // Only the skin the video was asked for, and only while it is still a video skin due now.
   if (data.skin_is_unlock(index) || !data.skin_can_unlock(index)) return;
   data.unlock_skin(index);
-  if (arrow_count)
-    if (engine::Transform* cell = arrow_count->find(cell_path(index)))
-      if (auto* item = cell->game_object().get_component<ShopItemHelper>()) item->init_self(index, "skin", this);
+  refresh_cell(index);
   if (choice_type == k_enemy_tab || index != choice_item_index) return;
   // The stage already shows this skin: equip it without asking the stage for another arrow.
   if (btn_unlock_arrow) btn_unlock_arrow->set_active(false);
@@ -229,10 +227,10 @@ void ShopLayerHelper::show_video_success_with_shop(int index) {
   update_arrow_papa();
 }
 
-void ShopLayerHelper::update_arrow_skin() {
+void ShopLayerHelper::refresh_cell(int index) {
   if (!arrow_count) return;
-  if (engine::Transform* cell = arrow_count->find(cell_path(choice_item_index)))
-    if (auto* item = cell->game_object().get_component<ShopItemHelper>()) item->init_self(choice_item_index, "skin", this);
+  if (engine::Transform* cell = arrow_count->find(cell_path(index)))
+    if (auto* item = cell->game_object().get_component<ShopItemHelper>()) item->init_self(index, "skin", this);
 }
 
 void ShopLayerHelper::on_click_close() {

@@ -43,7 +43,6 @@ class ShopLayerHelper : public engine::Component {
   void on_click_get();
   // The reward of the video asked for skin `index`.
   void show_video_success_with_shop(int index);
-  void update_arrow_skin();
   void on_click_close();
   // Animation events: the opening clip shows the equipped skin on the stage with its marker.
   void on_shop_open();
@@ -82,7 +81,9 @@ class ShopLayerHelper : public engine::Component {
   engine::Routine update_arrow_count_size(int count);
   void set_stage_turn(float offset);
   void show_marker(bool shown);
-  bool stage_busy() const;
+  bool stage_busy();
+  // Shows the cell's new lock state.
+  void refresh_cell(int index);
   void select_tab(int type);
 
   int choice_type = 0;
