@@ -90,7 +90,7 @@ TEST_F(EndToEnd, AScriptedRunLostAtAGate) {
 TEST_F(EndToEnd, AScriptedVisitToTheUpgradesTheShopAndTheSettings) {
   ASSERT_EQ(run(common_args() + " --frames 2"), 0) << read("stderr.txt");
   {
-    auto store = engine::PreferenceStore::open(file("prefs.db"));
+    auto store = app::SqlitePreferenceStore::open(file("prefs.db"));
     ASSERT_TRUE(store.ok()) << store.error();
     std::string record = store.value()->get(k_record_key).value_or("");
     const std::string fresh = "\"default_model_level\":0";
