@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "render/shared_corners.hpp"
+
 namespace render {
 namespace {
 
@@ -32,9 +34,10 @@ GpuAssets::GpuAssets() {
   soft_dot_ = GpuTexture::upload(k_dot_size, k_dot_size, GpuTexture::Format::rgba8, soft_dot_pixels(), true);
 }
 
-const GpuMesh& GpuAssets::mesh(engine::MeshId id, const engine::MeshData& data) {
-  if (GpuMesh* cached = meshes_.find(id)) return *cached;
-  return meshes_.store(id, GpuMesh::upload(data));
+const GpuMesh& GpuAssets::mesh(engine::MeshId id, const engine::MeshData& data, bool reads_uv) {
+  GpuCache<engine::MeshId, GpuMesh>& cache = reads_uv ? meshes_ : meshes_without_uv_;
+  if (GpuMesh* cached = cache.find(id)) return *cached;
+  return cache.store(id, GpuMesh::upload(with_shared_corners(data, reads_uv)));
 }
 
 unsigned GpuAssets::texture(engine::TextureId id, const engine::ViewAssets& assets, unsigned fallback) {

@@ -13,7 +13,9 @@ class GpuAssets {
  public:
   GpuAssets();
 
-  const GpuMesh& mesh(engine::MeshId id, const engine::MeshData& data);
+  // Drawn without a texture or a shadow's blob the uvs go unread, so corners that differ only
+  // in uv share a vertex.
+  const GpuMesh& mesh(engine::MeshId id, const engine::MeshData& data, bool reads_uv);
   // `fallback` for no texture, a stale id or a picture whose pixels do not match its size.
   unsigned texture(engine::TextureId id, const engine::ViewAssets& assets, unsigned fallback);
   // Made on first sight; null for a stale id, a size of 0 or one the driver refuses.
@@ -23,6 +25,7 @@ class GpuAssets {
 
  private:
   GpuCache<engine::MeshId, GpuMesh> meshes_;
+  GpuCache<engine::MeshId, GpuMesh> meshes_without_uv_;
   GpuCache<engine::TextureId, GpuTexture> textures_;
   GpuCache<engine::RenderTargetId, GpuRenderTarget> targets_;
   GpuTexture white_;

@@ -47,8 +47,8 @@ void MeshPass::upload_instances(std::span<const Instance> instances) {
 void MeshPass::draw(const MeshBatch& batch, const CameraUniforms& camera, const engine::LightView& light,
                     const engine::ViewAssets& assets, GpuAssets& gpu) {
   const engine::Material& material = *batch.material_data;
-  const GpuMesh& mesh = gpu.mesh(batch.mesh, *batch.mesh_data);
   const unsigned texture = gpu.texture(material.texture, assets, 0);
+  const GpuMesh& mesh = gpu.mesh(batch.mesh, *batch.mesh_data, texture != 0 || is_shadow(material));
   const Variant& v = variants_[variant_index(material, texture != 0)];
   v.program.use();
   glUniformMatrix4fv(v.view_projection, 1, GL_FALSE, glm::value_ptr(camera.view_projection));

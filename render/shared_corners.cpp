@@ -1,0 +1,162 @@
+#include "render/shared_corners.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace render {
+namespace {
+
+// Bit-exact keys: corners merge only where the source gave them the very same values.
+template <std::size_t N>
+struct Key {
+  std::array<float, N> v;
+  bool operator<(const Key& o) const { return std::memcmp(v.data(), o.v.data(), sizeof v) < 0; }
+};
+
+Key<5> corner_key(const engine::Vertex& v, bool keep_uv) {
+  return {{v.position.x, v.position.y, v.position.z, keep_uv ? v.uv.x : 0.0f, keep_uv ? v.uv.y : 0.0f}};
+}
+Key<7> face_key(const engine::Vertex& v) {
+  return {{v.normal.x, v.normal.y, v.normal.z, v.color.x, v.color.y, v.color.z, v.color.w}};
+}
+
+template <typename K>
+std::uint32_t id_of(std::map<K, std::uint32_t>& ids, const K& key) {
+  return ids.try_emplace(key, static_cast<std::uint32_t>(ids.size())).first->second;
+}
+
+struct Triangle {
+  std::array<std::uint32_t, 3> corner;  // corner ids
+  std::uint32_t face;
+  std::uint32_t source_last;  // the source vertex that gives the face its colour and normal
+};
+
+// Triangles of one face that can all end on one corner, and the corners they have in common.
+struct Need {
+  std::uint32_t face;
+  std::uint32_t source_last;
+  std::vector<std::uint32_t> triangles;
+  std::vector<std::uint32_t> candidates;
+};
+
+bool has_corner(const Triangle& t, std::uint32_t c) { return std::ranges::find(t.corner, c) != t.corner.end(); }
+
+// Splits each face's triangles into as few groups with a shared corner as a greedy pass finds.
+std::vector<Need> needs_of(const std::vector<Triangle>& triangles, std::uint32_t faces) {
+  std::vector<std::vector<std::uint32_t>> by_face(faces);
+  for (std::uint32_t t = 0; t < triangles.size(); ++t) by_face[triangles[t].face].push_back(t);
+  std::vector<Need> needs;
+  for (std::uint32_t f = 0; f < faces; ++f) {
+    std::vector<std::uint32_t> open = by_face[f];
+    while (!open.empty()) {
+      std::map<std::uint32_t, int> uses;
+      for (const std::uint32_t t : open)
+        for (const std::uint32_t c : triangles[t].corner) ++uses[c];
+      const std::uint32_t best =
+          std::ranges::max_element(uses, [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+      Need need{f, triangles[open.front()].source_last, {}, {}};
+      std::erase_if(open, [&](std::uint32_t t) {
+        if (!has_corner(triangles[t], best)) return false;
+        need.triangles.push_back(t);
+        return true;
+      });
+      for (const std::uint32_t c : triangles[need.triangles.front()].corner) {
+        const bool common =
+            std::ranges::all_of(need.triangles, [&](std::uint32_t t) { return has_corner(triangles[t], c); });
+        if (common) need.candidates.push_back(c);
+      }
+      needs.push_back(std::move(need));
+    }
+  }
+  return needs;
+}
+
+// Gives as many needs as it can a corner of their own (augmenting paths, Kuhn's matching).
+std::vector<std::optional<std::uint32_t>> match_corners(const std::vector<Need>& needs, std::uint32_t corners) {
+  std::vector<std::optional<std::uint32_t>> owner(corners);
+  std::vector<bool> seen;
+  const std::function<bool(std::uint32_t)> place = [&](std::uint32_t n) {
+    for (const std::uint32_t c : needs[n].candidates) {
+      if (seen[c]) continue;
+      seen[c] = true;
+      if (!owner[c] || place(*owner[c])) {
+        owner[c] = n;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (std::uint32_t n = 0; n < needs.size(); ++n) {
+    seen.assign(corners, false);
+    place(n);
+  }
+  return owner;
+}
+
+}  // namespace
+
+engine::MeshData with_shared_corners(const engine::MeshData& mesh, bool keep_uv) {
+  std::map<Key<5>, std::uint32_t> corner_ids;
+  std::map<Key<7>, std::uint32_t> face_ids;
+  std::vector<std::uint32_t> corner_source;  // a source vertex at each corner
+  std::vector<Triangle> triangles;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    Triangle t{};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::uint32_t source = mesh.indices[i + k];
+      t.corner[k] = id_of(corner_ids, corner_key(mesh.vertices[source], keep_uv));
+      if (t.corner[k] == corner_source.size()) corner_source.push_back(source);
+    }
+    t.source_last = mesh.indices[i + 2];
+    t.face = id_of(face_ids, face_key(mesh.vertices[t.source_last]));
+    triangles.push_back(t);
+  }
+  const std::vector<Need> needs = needs_of(triangles, static_cast<std::uint32_t>(face_ids.size()));
+  const auto corners = static_cast<std::uint32_t>(corner_source.size());
+  const std::vector<std::optional<std::uint32_t>> owner = match_corners(needs, corners);
+
+  std::vector<std::optional<std::uint32_t>> owned(needs.size());
+  for (std::uint32_t c = 0; c < corners; ++c)
+    if (owner[c]) owned[*owner[c]] = c;
+
+  engine::MeshData out{mesh.name, {}, {}};
+  const auto add_vertex = [&](std::uint32_t corner, const Need* need) {
+    engine::Vertex v = mesh.vertices[corner_source[corner]];
+    if (need) {
+      v.normal = mesh.vertices[need->source_last].normal;
+      v.color = mesh.vertices[need->source_last].color;
+    }
+    out.vertices.push_back(v);
+    return static_cast<std::uint32_t>(out.vertices.size() - 1);
+  };
+  // One vertex at every corner, carrying the face of the need that owns it; vertex c is corner c.
+  for (std::uint32_t c = 0; c < corners; ++c) add_vertex(c, owner[c] ? &needs[*owner[c]] : nullptr);
+  std::vector<std::uint32_t> ending(triangles.size());
+  std::vector<std::uint32_t> ending_vertex(triangles.size());
+  for (std::uint32_t n = 0; n < needs.size(); ++n) {
+    // A need left without a corner of its own ends on a copy of one of its corners.
+    const std::uint32_t corner = owned[n].value_or(needs[n].candidates.front());
+    const std::uint32_t vertex = owned[n] ? corner : add_vertex(corner, &needs[n]);
+    for (const std::uint32_t t : needs[n].triangles) {
+      ending[t] = corner;
+      ending_vertex[t] = vertex;
+    }
+  }
+  out.indices.reserve(mesh.indices.size());
+  for (std::uint32_t t = 0; t < triangles.size(); ++t) {
+    const Triangle& tri = triangles[t];
+    const auto last = static_cast<std::size_t>(std::ranges::find(tri.corner, ending[t]) - tri.corner.begin());
+    // Turning the corners round keeps the winding.
+    out.indices.push_back(tri.corner[(last + 1) % 3]);
+    out.indices.push_back(tri.corner[(last + 2) % 3]);
+    out.indices.push_back(ending_vertex[t]);
+  }
+  return out;
+}
+
+}  // namespace render
