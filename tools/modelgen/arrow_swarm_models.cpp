@@ -148,12 +148,14 @@ engine::ModelData baguette() {
   return finish(b, "arrow_baguette_swarm");
 }
 
+// The default skin, so the one most swarms fly: its spine and tail fin are the faces seen from
+// above alone, and its three-sided head shares its ring with nothing else.
 engine::ModelData fishbone() {
   MeshBuilder b;
-  rod(b, -0.4f, 0.3f, 0.018f, p::bone, k_rod_sides, k_rod_turn);
+  top_mark(b, {0.0f, 0.009f, -0.05f}, 0.018f, 0.35f, 0.0f, p::bone);
   b.set_placement(placed_at(Vec3(0.0f), Vec3(0.0f), {1.0f, 0.55f, 1.0f}));
   b.lathe({0.0f, 0.0f, 0.26f}, k_along, {{0.0f, 0.0f, p::bone}, {0.07f, 0.13f, p::bone}, {0.24f, 0.0f, p::bone_shade}},
-          4, 45.0f);
+          k_rod_sides, k_rod_turn);
   b.set_placement(Mat4(1.0f));
   b.set_colour(p::bone);
   for (int i = 0; i < 3; ++i) {
@@ -162,7 +164,8 @@ engine::ModelData fishbone() {
     for (const float side : {-1.0f, 1.0f})
       b.triangle({0.0f, 0.012f, z + 0.02f}, {0.0f, 0.012f, z - 0.02f}, {side * reach, 0.012f, z - 0.7f * reach}, k_up);
   }
-  fin(b, {{-0.38f, 0.0f}, {k_tail, 0.09f}, {k_tail, -0.09f}}, 0.0f, p::bone_shade, 0.0f);
+  b.set_colour(p::bone_shade);
+  b.triangle({0.0f, 0.006f, -0.38f}, {0.09f, 0.006f, k_tail}, {-0.09f, 0.006f, k_tail}, k_up);
   return finish(b, "arrow_fishbone_swarm");
 }
 
