@@ -158,9 +158,9 @@ engine::ModelData fishbone() {
           k_rod_sides, k_rod_turn);
   b.set_placement(Mat4(1.0f));
   b.set_colour(p::bone);
-  for (int i = 0; i < 3; ++i) {
-    const float z = -0.22f + 0.15f * static_cast<float>(i);
-    const float reach = 0.08f + 0.01f * static_cast<float>(i);
+  for (int i = 0; i < 2; ++i) {
+    const float z = -0.2f + 0.22f * static_cast<float>(i);
+    const float reach = 0.085f + 0.015f * static_cast<float>(i);
     for (const float side : {-1.0f, 1.0f})
       b.triangle({0.0f, 0.012f, z + 0.02f}, {0.0f, 0.012f, z - 0.02f}, {side * reach, 0.012f, z - 0.7f * reach}, k_up);
   }
