@@ -46,29 +46,34 @@ struct Need {
 
 bool has_corner(const Triangle& t, std::uint32_t c) { return std::ranges::find(t.corner, c) != t.corner.end(); }
 
-// Splits each face's triangles into as few groups with a shared corner as a greedy pass finds.
+// Splits each face's triangles into groups that share a corner, each group around the corner
+// most of the face's still ungrouped triangles touch.
 std::vector<Need> needs_of(const std::vector<Triangle>& triangles, std::uint32_t faces) {
   std::vector<std::vector<std::uint32_t>> by_face(faces);
   for (std::uint32_t t = 0; t < triangles.size(); ++t) by_face[triangles[t].face].push_back(t);
   std::vector<Need> needs;
+  std::vector<bool> grouped(triangles.size(), false);
   for (std::uint32_t f = 0; f < faces; ++f) {
-    std::vector<std::uint32_t> open = by_face[f];
-    while (!open.empty()) {
-      std::map<std::uint32_t, int> uses;
-      for (const std::uint32_t t : open)
-        for (const std::uint32_t c : triangles[t].corner) ++uses[c];
-      const std::uint32_t best =
-          std::ranges::max_element(uses, [](const auto& a, const auto& b) { return a.second < b.second; })->first;
-      Need need{f, triangles[open.front()].source_last, {}, {}};
-      std::erase_if(open, [&](std::uint32_t t) {
-        if (!has_corner(triangles[t], best)) return false;
+    std::map<std::uint32_t, std::vector<std::uint32_t>> touching;  // corner -> this face's triangles
+    for (const std::uint32_t t : by_face[f])
+      for (const std::uint32_t c : triangles[t].corner) touching[c].push_back(t);
+    const auto open_at = [&](std::uint32_t c) {
+      return std::ranges::count_if(touching[c], [&](std::uint32_t t) { return !grouped[t]; });
+    };
+    for (const std::uint32_t first : by_face[f]) {
+      if (grouped[first]) continue;
+      const auto& corner = triangles[first].corner;
+      const std::uint32_t best = *std::ranges::max_element(corner, {}, open_at);
+      Need need{f, triangles[first].source_last, {}, {}};
+      for (const std::uint32_t t : touching[best]) {
+        if (grouped[t]) continue;
+        grouped[t] = true;
         need.triangles.push_back(t);
-        return true;
-      });
-      for (const std::uint32_t c : triangles[need.triangles.front()].corner) {
+      }
+      for (const std::uint32_t c : corner) {
         const bool common =
             std::ranges::all_of(need.triangles, [&](std::uint32_t t) { return has_corner(triangles[t], c); });
-        if (common) need.candidates.push_back(c);
+        if (common && std::ranges::find(need.candidates, c) == need.candidates.end()) need.candidates.push_back(c);
       }
       needs.push_back(std::move(need));
     }
@@ -76,15 +81,27 @@ std::vector<Need> needs_of(const std::vector<Triangle>& triangles, std::uint32_t
   return needs;
 }
 
-// Gives as many needs as it can a corner of their own (augmenting paths, Kuhn's matching).
+// Gives as many needs as it can a corner of their own: first whatever corner is free, then
+// short chains of moves (augmenting paths) for the ones left over.
 std::vector<std::optional<std::uint32_t>> match_corners(const std::vector<Need>& needs, std::uint32_t corners) {
+  constexpr int k_longest_chain = 16;
   std::vector<std::optional<std::uint32_t>> owner(corners);
+  std::vector<bool> placed(needs.size(), false);
+  for (std::uint32_t n = 0; n < needs.size(); ++n) {
+    for (const std::uint32_t c : needs[n].candidates) {
+      if (owner[c]) continue;
+      owner[c] = n;
+      placed[n] = true;
+      break;
+    }
+  }
   std::vector<bool> seen;
-  const std::function<bool(std::uint32_t)> place = [&](std::uint32_t n) {
+  const std::function<bool(std::uint32_t, int)> place = [&](std::uint32_t n, int depth) {
+    if (depth > k_longest_chain) return false;
     for (const std::uint32_t c : needs[n].candidates) {
       if (seen[c]) continue;
       seen[c] = true;
-      if (!owner[c] || place(*owner[c])) {
+      if (!owner[c] || place(*owner[c], depth + 1)) {
         owner[c] = n;
         return true;
       }
@@ -92,8 +109,9 @@ std::vector<std::optional<std::uint32_t>> match_corners(const std::vector<Need>&
     return false;
   };
   for (std::uint32_t n = 0; n < needs.size(); ++n) {
+    if (placed[n]) continue;
     seen.assign(corners, false);
-    place(n);
+    place(n, 0);
   }
   return owner;
 }

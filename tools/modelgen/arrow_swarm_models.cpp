@@ -148,8 +148,8 @@ engine::ModelData baguette() {
   return finish(b, "arrow_baguette_swarm");
 }
 
-// The default skin, so the one most swarms fly: its spine and tail fin are the faces seen from
-// above alone, and its three-sided head shares its ring with nothing else.
+// The default skin, so the one most swarms fly, in the fewest faces that still read as a fish
+// skeleton: spine, two pairs of ribs and tail fin face up alone, and the head has three sides.
 engine::ModelData fishbone() {
   MeshBuilder b;
   top_mark(b, {0.0f, 0.009f, -0.05f}, 0.018f, 0.35f, 0.0f, p::bone);
