@@ -58,8 +58,8 @@ void FrameExtractor::add_meshes_and_texts(const ViewRegistry& registry, RenderFr
   frame.meshes.reserve(registry.meshes.size());
   for (const MeshRenderer* m : registry.meshes.items())
     if (m->mesh())
-      frame.meshes.emplace_back(m->mesh(), m->material(), m->game_object().transform().synced_world(), m->tint(),
-                                m->layer());
+      frame.meshes.push_back(
+          {m->mesh(), m->material(), m->game_object().transform().synced_world(), m->tint(), m->layer()});
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;
     frame.texts.push_back({t->text(), t->game_object().transform().synced_world(), t->size(), t->color(),
