@@ -44,7 +44,13 @@ struct Need {
   std::vector<std::uint32_t> candidates;
 };
 
-bool has_corner(const Triangle& t, std::uint32_t c) { return std::ranges::find(t.corner, c) != t.corner.end(); }
+// Iterator forms throughout: the browser build's C++ library has no range algorithms.
+template <typename C>
+bool contains(const C& items, std::uint32_t x) {
+  return std::find(items.begin(), items.end(), x) != items.end();
+}
+
+bool has_corner(const Triangle& t, std::uint32_t c) { return contains(t.corner, c); }
 
 // Splits each face's triangles into groups that share a corner, each group around the corner
 // most of the face's still ungrouped triangles touch.
@@ -58,12 +64,14 @@ std::vector<Need> needs_of(const std::vector<Triangle>& triangles, std::uint32_t
     for (const std::uint32_t t : by_face[f])
       for (const std::uint32_t c : triangles[t].corner) touching[c].push_back(t);
     const auto open_at = [&](std::uint32_t c) {
-      return std::ranges::count_if(touching[c], [&](std::uint32_t t) { return !grouped[t]; });
+      const auto& ts = touching[c];
+      return std::count_if(ts.begin(), ts.end(), [&](std::uint32_t t) { return !grouped[t]; });
     };
     for (const std::uint32_t first : by_face[f]) {
       if (grouped[first]) continue;
       const auto& corner = triangles[first].corner;
-      const std::uint32_t best = *std::ranges::max_element(corner, {}, open_at);
+      const std::uint32_t best = *std::max_element(corner.begin(), corner.end(),
+          [&](std::uint32_t a, std::uint32_t b) { return open_at(a) < open_at(b); });
       Need need{f, triangles[first].source_last, {}, {}};
       for (const std::uint32_t t : touching[best]) {
         if (grouped[t]) continue;
@@ -72,8 +80,9 @@ std::vector<Need> needs_of(const std::vector<Triangle>& triangles, std::uint32_t
       }
       for (const std::uint32_t c : corner) {
         const bool common =
-            std::ranges::all_of(need.triangles, [&](std::uint32_t t) { return has_corner(triangles[t], c); });
-        if (common && std::ranges::find(need.candidates, c) == need.candidates.end()) need.candidates.push_back(c);
+            std::all_of(need.triangles.begin(), need.triangles.end(),
+                        [&](std::uint32_t t) { return has_corner(triangles[t], c); });
+        if (common && !contains(need.candidates, c)) need.candidates.push_back(c);
       }
       needs.push_back(std::move(need));
     }
@@ -168,7 +177,8 @@ engine::MeshData with_shared_corners(const engine::MeshData& mesh, bool keep_uv)
   out.indices.reserve(mesh.indices.size());
   for (std::uint32_t t = 0; t < triangles.size(); ++t) {
     const Triangle& tri = triangles[t];
-    const auto last = static_cast<std::size_t>(std::ranges::find(tri.corner, ending[t]) - tri.corner.begin());
+    const auto at = std::find(tri.corner.begin(), tri.corner.end(), ending[t]);
+    const auto last = static_cast<std::size_t>(at - tri.corner.begin());
     // Turning the corners round keeps the winding.
     out.indices.push_back(tri.corner[(last + 1) % 3]);
     out.indices.push_back(tri.corner[(last + 2) % 3]);

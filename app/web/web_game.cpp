@@ -69,7 +69,7 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
   g.world_.services().add<ZandrelSkyvane::Analytics>(
       AnalyticsSink::to([](const std::string& line) { report_event(line.c_str()); }));
   if (auto started = start_game(g.world_, assets, options.scene); !started) return engine::Error{started.error()};
-  if (options.bot) g.bot_ = std::make_unique<Bot>(g.world_);
+  if (options.bot) g.bot_ = std::make_unique<Bot>(g.world_, /*buys_upgrades=*/false);
   return game;
 }
 

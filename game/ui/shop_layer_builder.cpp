@@ -33,7 +33,6 @@ using engine::Vec4;
 
 constexpr Vec4 k_white{1.0f};
 constexpr Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.8f};
-constexpr Vec4 k_ink{0.12f, 0.16f, 0.32f, 1.0f};
 constexpr FrameLook k_frame{{1000.0f, 1480.0f}, {0.0f, 650.0f}, {"ribbon", {0.62f, 0.38f, 0.92f, 1.0f}}};
 constexpr Look k_close{ui_pictures::k_button_round, {0.92f, 0.3f, 0.27f, 1.0f}};
 constexpr Look k_turn{ui_pictures::k_button_round, {0.3f, 0.5f, 0.85f, 1.0f}};
