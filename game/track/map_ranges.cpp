@@ -1,0 +1,42 @@
+#include "game/track/map_ranges.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace ZandrelSkyvane {
+namespace {
+
+std::string text_of(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+}  // namespace
+
+bool in_range(const MapRange& range, double value) {
+  if (!std::isfinite(value) || value > range.max) return false;
+  switch (range.kind) {
+    case MapRange::Kind::Above: return value > range.min;
+    case MapRange::Kind::Whole:
+    case MapRange::Kind::Count: return value >= range.min && std::floor(value) == value;
+    case MapRange::Kind::Number: break;
+  }
+  return value >= range.min;
+}
+
+std::string range_error(const MapRange& range, double value) { return range_error(range, text_of(value)); }
+
+std::string range_error(const MapRange& range, const std::string& got) {
+  const std::string min = text_of(range.min), max = text_of(range.max);
+  switch (range.kind) {
+    case MapRange::Kind::Above: return "expected a number above " + min + " and up to " + max + ", got " + got;
+    case MapRange::Kind::Whole: return "expected a whole number from " + min + " to " + max + ", got " + got;
+    case MapRange::Kind::Count:
+      return "holds " + got + (range.min > 0.0 ? "; expected " + min + " to " + max : "; at most " + max);
+    case MapRange::Kind::Number: break;
+  }
+  return "expected a number from " + min + " to " + max + ", got " + got;
+}
+
+}  // namespace ZandrelSkyvane
