@@ -3,7 +3,8 @@
 // space; "at" is a distance along the sampled track from its first point (the first segment at
 // t = 0.1); things placed "at" a distance face along the track there, and "offset" moves them
 // sideways (+ to the right). Every member below is required unless marked optional; a member
-// the format does not know is an error too, so a misspelt optional one is not lost.
+// the format does not know is an error too, so a misspelt optional one is not lost. Every number
+// has a range (map_ranges.hpp); the bounds noted below are only the lower ones.
 //
 // {
 //   "speed": 12,                                   travel speed along the track, > 0
