@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <climits>
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
+#include <vector>
 #include <system_error>
 
 #include "engine/core/log.hpp"
@@ -38,6 +41,34 @@ struct Attempt {
   sqlite3* db = nullptr;
   sqlite3_stmt* statements[std::size(k_statement_sql)] = {};
 };
+
+// SQLite takes a file shorter than its header for an empty database and writes over it, so
+// any other file that does not open with the header is someone else's.
+constexpr std::string_view k_sqlite_header{"SQLite format 3\0", 16};
+
+bool lacks_sqlite_header(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  char head[k_sqlite_header.size()] = {};
+  in.read(head, static_cast<std::streamsize>(sizeof head));
+  const auto got = static_cast<std::size_t>(in.gcount());
+  return got > 0 && std::string_view(head, got) != k_sqlite_header;
+}
+
+// The check lists one problem a line under a heading; errors are one line each.
+std::string integrity_problems(const std::string& check) {
+  std::vector<std::string> problems;
+  std::size_t begin = 0;
+  while (begin <= check.size()) {
+    const std::size_t end = std::min(check.find('\n', begin), check.size());
+    if (const std::string line = check.substr(begin, end - begin); !line.empty() && !line.starts_with("***"))
+      problems.push_back(line);
+    begin = end + 1;
+  }
+  if (problems.empty()) return check;
+  std::string text = problems.front();
+  if (problems.size() > 1) text += " (and " + std::to_string(problems.size() - 1) + " more)";
+  return text;
+}
 
 bool means_unreadable(int code) {
   const int primary = code & 0xff;
@@ -96,13 +127,14 @@ Attempt fail_prepare(Attempt& a, int code) {
 
 Attempt try_open(const std::filesystem::path& path) {
   Attempt a;
+  if (lacks_sqlite_header(path)) return fail(a, Outcome::Unreadable, "not an SQLite database");
   const int opened = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) return fail(a, Outcome::Failed, a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(opened));
   sqlite3_busy_timeout(a.db, k_busy_timeout_ms);
 
   std::string check;
   if (const int rc = run(a.db, "PRAGMA quick_check", &check); rc != SQLITE_OK) return fail_with_code(a, rc);
-  if (check != "ok") return fail(a, Outcome::Unreadable, "integrity check: " + check);
+  if (check != "ok") return fail(a, Outcome::Unreadable, "integrity check: " + integrity_problems(check));
 
   std::string ours;
   std::string anything;

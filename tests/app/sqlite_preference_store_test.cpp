@@ -137,9 +137,17 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) 
     const char* name;
     std::string garbage;        // written as the file's bytes, or
     const char* sqlite_schema;  // an SQLite file with this schema
+    bool damage_a_page = false;  // bytes of a b-tree page garbled, so the integrity check lists problems
   };
+  const char* rows =
+      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+      "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT); CREATE INDEX ti ON t(b);"
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299)"
+      " INSERT INTO t SELECT i, substr('xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx', 1, i % 50) FROM n;";
   const Case cases[] = {
       {"short text", "not a database", nullptr},
+      {"failed integrity check", "", rows, true},
+      {"one byte", "x", nullptr},
       {"noise", noise, nullptr},
       {"sqlite header then noise", std::string("SQLite format 3\0", 16) + noise, nullptr},
       {"table of the wrong shape", "", "CREATE TABLE prefs (a INTEGER, b BLOB); INSERT INTO prefs VALUES (1, x'00');"},
@@ -155,6 +163,13 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) 
       write_sqlite(path, c.sqlite_schema);
     else
       write_bytes(path, c.garbage);
+    if (c.damage_a_page) {
+      constexpr std::size_t k_page = 4096;
+      std::string bytes = read_bytes(path);
+      ASSERT_GT(bytes.size(), 4 * k_page);
+      for (std::size_t i = 3 * k_page + 8; i < 3 * k_page + 48; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x55);
+      write_bytes(path, bytes);
+    }
     const std::string original = read_bytes(path);
     errors_.clear();
 
@@ -170,6 +185,7 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreOpens) 
     EXPECT_TRUE(read_bytes(aside[0]) == original) << "bytes of the kept file changed";
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find(aside[0].filename().string()), std::string::npos) << errors_[0];
+    EXPECT_EQ(errors_[0].find('\n'), std::string::npos) << errors_[0];
     auto reopened = open(path);
     ASSERT_TRUE(reopened);
     EXPECT_EQ(reopened->get("k"), "v");
