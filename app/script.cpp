@@ -140,7 +140,7 @@ std::string exact_number(double value) {
 
 engine::Result<std::vector<ScriptCommand>> load_script(const std::string& path) {
   engine::Result<std::string> text = engine::read_text_file(path);
-  if (!text) return engine::Error{"script " + path + ": cannot open the file"};
+  if (!text) return engine::Error{"script " + text.error()};
   return parse_script(*text, path);
 }
 

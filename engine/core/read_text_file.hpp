@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Fails with "<path>: cannot open" or "<path>: read failed".
+// Fails with "<path>: cannot open", "<path>: is a folder, not a file" or "<path>: read failed".
 Result<std::string> read_text_file(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -92,7 +92,7 @@ TEST(Script, NamesTheFileAndLineOfWhatItCannotRead) {
     ASSERT_FALSE(parsed.ok()) << line;
     EXPECT_EQ(parsed.error(), std::string("script run.txt:2: cannot read '") + line + "'");
   }
-  EXPECT_EQ(load_script("/nonexistent/run.txt").error(), "script /nonexistent/run.txt: cannot open the file");
+  EXPECT_EQ(load_script("/nonexistent/run.txt").error(), "script /nonexistent/run.txt: cannot open");
 }
 
 }  // namespace

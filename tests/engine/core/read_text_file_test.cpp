@@ -23,3 +23,8 @@ TEST(ReadTextFile, MissingFileFailsNamingThePath) {
   const engine::Result<std::string> text = engine::read_text_file("no/such/folder/file.txt");
   EXPECT_EQ(text.error(), "no/such/folder/file.txt: cannot open");
 }
+
+TEST(ReadTextFile, FolderFailsNamingThePath) {
+  const fs::path folder = fs::temp_directory_path();
+  EXPECT_EQ(engine::read_text_file(folder).error(), folder.string() + ": is a folder, not a file");
+}
