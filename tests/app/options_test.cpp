@@ -45,6 +45,9 @@ TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
   const Case cases[] = {
       {{"--fly"}, "unknown option '--fly'"},
       {{"--frames"}, "option --frames needs a value"},
+      {{"--store", "--headless"}, "option --store needs a value"},
+      {{"--frames", "--bot"}, "option --frames needs a value"},
+      {{"--results", "--levels", "3"}, "option --results needs a value"},
       {{"--frames", "-3"}, "option --frames: '-3' is not a whole number of frames"},
       {{"--frames", "12x"}, "option --frames: '12x' is not a whole number of frames"},
       {{"--seed", "4294967296"}, "option --seed: '4294967296' is not a whole number from 0 to 4294967295"},
