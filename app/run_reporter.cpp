@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/saturate.hpp"
 #include "engine/core/collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -75,7 +76,7 @@ RunReporter::RunReporter(engine::World& world, std::function<void(const RunRecor
 void RunReporter::begin_run() {
   const auto& player = Holder::instance(world_)->player_data;
   record_ = {};
-  record_.level = player.default_model_level + 1;
+  record_.level = engine::saturating_add(player.default_model_level, 1);
   record_.map = player.realy_level;
   record_.arrow_level = player.arrow_increase;
   record_.coin_level = player.coin_increase;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.hpp"
+
 namespace engine {
 class FieldList;
 class PreferenceStore;
@@ -35,11 +37,16 @@ class DataModel {
   std::string key() const;
 
   virtual void fields(engine::FieldList& f) = 0;
+  // Sets fields whose stored value lies outside its range to the first-time value and names them.
+  virtual std::vector<std::string_view> reset_out_of_range() { return {}; }
   // Namespace included, dot separated: "ZandrelSkyvane.PlayerData".
   virtual std::string_view type_name() const = 0;
 
  private:
   bool overwrite_from(std::string_view text);
+  // Keeps `stored` under the record's backup key; the key used, or why it could not.
+  engine::Result<std::string> keep_aside(const std::string& stored);
+  void keep_in_range(const std::string& stored);
   engine::PreferenceStore* store_ = nullptr;
 };
 

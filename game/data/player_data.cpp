@@ -4,6 +4,7 @@
 #include <limits>
 #include <span>
 
+#include "engine/core/saturate.hpp"
 #include "engine/core/log.hpp"
 #include "engine/data/record.hpp"
 #include "game/data/upgrade_price.hpp"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* k_obtain_coin_sound = "obtainCoin";
 constexpr const char* k_video_unlock_type = "video";
+constexpr std::int32_t k_int32_max = std::numeric_limits<std::int32_t>::max();
 
 GameUIController* hud_of(engine::World* world) { return world ? GameUIController::instance(*world) : nullptr; }
 
@@ -49,11 +51,33 @@ void PlayerData::init_with_first_time() {
 
 void PlayerData::init_with_fire_base() {}
 
+std::vector<std::string_view> PlayerData::reset_out_of_range() {
+  PlayerData first;
+  first.world_ = world_;
+  first.init_with_first_time();
+  const Holder* holder = holder_of(world_);
+  const std::int32_t maps = std::max(holder ? holder->all_ : 0, k_redraw_end_map);
+  const std::int32_t skin_count = static_cast<std::int32_t>(std::min<std::size_t>(skins.size(), k_int32_max));
+  std::vector<std::string_view> reset;
+  auto keep_within = [&reset](std::string_view name, std::int32_t& field, std::int32_t fresh, std::int32_t min,
+                              std::int32_t max) {
+    if (field >= min && field <= max) return;
+    field = fresh;
+    reset.push_back(name);
+  };
+  keep_within("default_model_level", default_model_level, first.default_model_level, 0, k_int32_max);
+  keep_within("realy_level", realy_level, first.realy_level, 0, maps - 1);
+  keep_within("arrow_increase", arrow_increase, first.arrow_increase, first.arrow_increase, k_int32_max);
+  keep_within("coin_increase", coin_increase, first.coin_increase, first.coin_increase, k_int32_max);
+  keep_within("coin", coin, first.coin, 0, k_int32_max);
+  keep_within("choice_arrow", choice_arrow, first.choice_arrow, 0, std::max(skin_count - 1, 0));
+  return reset;
+}
+
 std::int32_t PlayerData::add_coin(std::int32_t num) {
   GameUIController* hud = hud_of(world_);
   if (hud) hud->play_sound(k_obtain_coin_sound);
-  coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      std::int64_t{coin} + num, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  coin = engine::saturating_add(coin, num);
   if (hud) hud->update_coin(false, 1);
   save();
   return coin;
@@ -105,9 +129,9 @@ bool PlayerData::upgrade_item(levelType type, bool video) {
   if (type != levelType::Coin && type != levelType::Arrow) return false;
   if (!video && !consume_coin(level_consume(type))) return false;
   if (type == levelType::Coin) {
-    coin_increase += 1;
+    coin_increase = engine::saturating_add(coin_increase, 1);
   } else {
-    arrow_increase += 1;
+    arrow_increase = engine::saturating_add(arrow_increase, 1);
     GameController* controller = world_ ? GameController::instance(*world_) : nullptr;
     ArrowPapaController* swarm = controller ? controller->arrow_papa.get() : nullptr;
     if (swarm) swarm->create_new_arrow();

@@ -14,6 +14,10 @@ class World;
 
 namespace ZandrelSkyvane {
 
+// After the last map the success screen draws `realy_level` from these, whatever the level limit.
+inline constexpr std::int32_t k_redraw_first_map = 20;
+inline constexpr std::int32_t k_redraw_end_map = 50;  // not included
+
 class PlayerData : public DataModel {
  public:
   bool music_state = true;
@@ -65,6 +69,9 @@ class PlayerData : public DataModel {
   void equipment_skin(std::int32_t index);
 
   void fields(engine::FieldList& f) override;
+  // Levels from 0 to below the level limit (or the redraw's end, when that is higher), counts and
+  // coins from their first-time floor; the equipped skin one of `skins`.
+  std::vector<std::string_view> reset_out_of_range() override;
   std::string_view type_name() const override { return "ZandrelSkyvane.PlayerData"; }
 
   // The world whose holder, HUD and swarm the record's operations reach; without one they

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/saturate.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -72,7 +73,9 @@ void GameController::reload_map(const std::string& name) {
   replace_map(*map);
 }
 
-void GameController::add_enemy_residual_value(std::int32_t value) { enemy_residual_value += value; }
+void GameController::add_enemy_residual_value(std::int32_t value) {
+  enemy_residual_value = engine::saturating_add(enemy_residual_value, value);
+}
 
 void GameController::killed_enemy_rewarded(std::int32_t value) {
   if (Holder* holder = Holder::instance(world())) holder->player_data.add_coin(value);

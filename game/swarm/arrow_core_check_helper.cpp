@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/saturate.hpp"
 #include "engine/core/collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -161,7 +162,7 @@ void ArrowCoreCheckHelper::on_trigger_podium(Podium& podium) {
       switch_on_fireworks(podium);
       papa->arrow_exhausted(true);
       const Holder* holder = Holder::instance(world());
-      const std::int32_t next_level = holder ? holder->player_data.default_model_level + 1 : 1;
+      const std::int32_t next_level = holder ? engine::saturating_add(holder->player_data.default_model_level, 1) : 1;
       TdScenes::event_custom(world(), k_podium_event_prefix + std::to_string(next_level), k_podium_event_key,
                              magnification_text(magnification));
       return;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/saturate.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
@@ -218,7 +219,7 @@ void ArrowPapaController::play_sound(const std::string& name) {
 void ArrowPapaController::active_arrow(const std::vector<engine::Vec3>& list) {
   const Holder* holder = Holder::instance(world());
   const std::int32_t level = holder ? holder->player_data.default_model_level : 0;
-  TdScenes::event_lv(world(), TdScenes::LV_BEGIN, std::to_string(level + 1), "");
+  TdScenes::event_lv(world(), TdScenes::LV_BEGIN, std::to_string(engine::saturating_add(level, 1)), "");
 
   GameController* controller = GameController::instance(world());
   const MapHelper* map = controller ? controller->map_helper.get() : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/saturate.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
@@ -94,7 +95,7 @@ std::int32_t StandardEnemy::extract_residual_value() {
   const Holder* holder = Holder::instance(world());
   const std::int32_t coin_level =
       std::max(k_first_coin_level, holder ? holder->player_data.coin_increase : k_first_coin_level);
-  return default_coin + increase_zoom * (coin_level - 1);
+  return engine::saturate_int32(std::int64_t{default_coin} + std::int64_t{increase_zoom} * (coin_level - 1));
 }
 
 void StandardEnemy::clean_arrow() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/saturate.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/ease.hpp"
@@ -88,7 +89,7 @@ engine::Routine GameUIController::pulse_coin() {
 
 void GameUIController::update_level() {
   if (const PlayerData* data = player_data(world()); data && level_text)
-    level_text->set_text(std::to_string(data->default_model_level + 1));
+    level_text->set_text(std::to_string(engine::saturating_add(data->default_model_level, 1)));
 }
 
 void GameUIController::slide_buttons(float sign, bool notify_when_done) {

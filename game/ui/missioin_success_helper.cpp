@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/saturate.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -19,8 +20,6 @@ namespace ZandrelSkyvane {
 namespace {
 
 constexpr int k_reward_multiple = 3;
-constexpr std::int32_t k_redraw_first_map = 20;
-constexpr std::int32_t k_redraw_end_map = 50;  // not included
 constexpr int k_coin_picture = 0;
 constexpr int k_coin_waves = 10;
 constexpr int k_pulses = 5;
@@ -57,18 +56,18 @@ void MissioinSuccessHelper::init_self(const RunResult& result) {
   if (!holder->show) holder->show = true;
   if (!data.remove && holder->join_game_num % 2 == 0) KorvatAdsManager::ShowChaPing(world());
 
-  TdScenes::event_lv(world(), TdScenes::LV_COMPLET, std::to_string(data.default_model_level + 1), "");
+  TdScenes::event_lv(world(), TdScenes::LV_COMPLET, std::to_string(engine::saturating_add(data.default_model_level, 1)), "");
   TdScenes::event_custom(world(), k_map_event_prefix + std::to_string(data.realy_level), k_completed_key, k_event_value);
   is_get = false;
 
-  ++data.default_model_level;
+  data.default_model_level = engine::saturating_add(data.default_model_level, 1);
   ++data.realy_level;
   if (data.realy_level >= holder->all_) data.realy_level = world().random().range(k_redraw_first_map, k_redraw_end_map);
   data.save();
 
-  coin = static_cast<std::int32_t>(result.magnification * static_cast<float>(result.residual));
+  coin = engine::saturate_int32(static_cast<double>(result.magnification) * static_cast<double>(result.residual));
   if (default_get_text) default_get_text->set_text(std::to_string(coin));
-  if (double_get_text) double_get_text->set_text(std::to_string(coin * k_reward_multiple));
+  if (double_get_text) double_get_text->set_text(std::to_string(engine::saturating_mul(coin, k_reward_multiple)));
 }
 
 void MissioinSuccessHelper::fly_coins(engine::Transform* from) {
@@ -105,7 +104,7 @@ void MissioinSuccessHelper::show_video_success_with_double_rewarded() {
   // The plain reward may have been taken while the video played: pay one reward only.
   if (is_get) return;
   is_get = true;
-  if (Holder* holder = Holder::instance(world())) holder->player_data.add_coin(coin * k_reward_multiple);
+  if (Holder* holder = Holder::instance(world())) holder->player_data.add_coin(engine::saturating_mul(coin, k_reward_multiple));
   if (GameUIController* hud = GameUIController::instance(world())) hud->update_coin(true, k_pulses);
   start_routine(leave());
 }

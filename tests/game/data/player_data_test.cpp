@@ -137,6 +137,54 @@ TEST_F(PlayerDataTest, UnreadableStoredRecordIsKeptAsideAndPlayStartsAfresh) {
   }
 }
 
+TEST_F(PlayerDataTest, StoredValuesOutOfRangeStartAfreshAloneAndTheOriginalIsKeptAside) {
+  const std::string corrupt_key = std::string(k_key) + ".corrupt";
+  // Progress that must survive: 77 coins, 4 levels won, the second upgrade levels.
+  const auto record = [](const std::string& level, const std::string& realy, const std::string& coin,
+                         const std::string& upgrades, const std::string& choice) {
+    return R"({"music_state":true,"sound_state":true,"vibrate_state":true,"default_model_level":)" + level +
+           R"(,"realy_level":)" + realy + R"(,)" + upgrades + R"(,"coin":)" + coin + R"(,"choice_arrow":)" + choice +
+           R"(,"remove":false,"skins":[{"unlock_type":"video","unlock":true,"unlock_need":0},)"
+           R"({"unlock_type":"video","unlock":false,"unlock_need":2}]})";
+  };
+  const std::string upgrades = R"("arrow_increase":2,"coin_increase":3)";
+  const std::string kept = record("4", "4", "77", upgrades, "1");
+  struct Case {
+    std::string stored;
+    std::string loaded;
+    const char* fields;
+  };
+  const Case cases[] = {
+      {record("4", "-1", "77", upgrades, "1"), record("4", "0", "77", upgrades, "1"), "(realy_level)"},
+      {record("4", "1000000", "77", upgrades, "1"), record("4", "0", "77", upgrades, "1"), "(realy_level)"},
+      {record("4", "50", "77", upgrades, "1"), record("4", "0", "77", upgrades, "1"), "(realy_level)"},
+      {record("-3", "4", "77", upgrades, "1"), record("0", "4", "77", upgrades, "1"), "(default_model_level)"},
+      {record("4", "4", "-1", upgrades, "1"), record("4", "4", "150", upgrades, "1"), "(coin)"},
+      {record("4", "4", "77", R"("arrow_increase":0,"coin_increase":-2147483648)", "1"),
+       record("4", "4", "77", R"("arrow_increase":1,"coin_increase":1)", "1"), "(arrow_increase, coin_increase)"},
+      {record("4", "4", "77", upgrades, "2"), record("4", "4", "77", upgrades, "0"), "(choice_arrow)"},
+      {record("4", "1000000", "-5", upgrades, "1"), record("4", "0", "150", upgrades, "1"), "(realy_level, coin)"},
+      {kept, kept, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    errors_.clear();
+    put(c.stored);
+    ASSERT_TRUE(store_->remove(corrupt_key));
+    start_holder();
+    EXPECT_EQ(stored(k_key), c.loaded);
+    if (!c.fields) {
+      EXPECT_EQ(stored(corrupt_key), "<missing>");
+      EXPECT_TRUE(errors_.empty());
+      continue;
+    }
+    EXPECT_EQ(stored(corrupt_key), c.stored);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(c.fields), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find(corrupt_key), std::string::npos) << errors_[0];
+  }
+}
+
 TEST_F(PlayerDataTest, AnUnreadableRecordThatCannotBeKeptAsideIsLeftAsItIsUntilTheNextStart) {
   const std::string corrupt_key = std::string(k_key) + ".corrupt";
   const std::string text = "{\"coin\":12";

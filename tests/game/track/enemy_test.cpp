@@ -126,6 +126,8 @@ TEST_F(EnemyTest, RewardIsTheBaseCoinsPlusTheZoomForEachCoinLevelAboveTheFirst) 
       {1, 10, 2, 10}, {2, 10, 2, 12}, {5, 10, 2, 18}, {3, 25, 0, 25}, {4, 0, 7, 21},
       // A damaged record below the first level pays the base reward, never less.
       {0, 10, 2, 10}, {-3, 10, 2, 10},
+      // A coin level near the limit pays the most there is instead of wrapping negative.
+      {2147483647, 10000, 10000, 2147483647},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("coin level " + std::to_string(c.coin_increase));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,21 @@ TEST_P(SuccessOpening, RewardButtonsCannotBeTappedBeforeTheyHavePoppedIn) {
 
 INSTANTIATE_TEST_SUITE_P(Openings, SuccessOpening, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& p) { return "Opening" + std::to_string(p.param); });
+
+TEST_F(MissioinSuccessHelperTest, ALevelAndARewardAtTheLimitStayThereInsteadOfWrapping) {
+  constexpr std::int32_t k_most = std::numeric_limits<std::int32_t>::max();
+  enter_game();
+  record().default_model_level = k_most;
+  record().coin = k_most - 5;
+  win_and_settle(100.0f, k_most / 2);
+  EXPECT_EQ(text_of("screens/success_layer/panel/item/def/default_get_text"), std::to_string(k_most));
+  EXPECT_EQ(text_of("screens/success_layer/panel/doub/double_get_text"), std::to_string(k_most));
+  EXPECT_EQ(record().default_model_level, k_most);
+  ASSERT_TRUE(ui_.click("def"));
+  EXPECT_EQ(record().coin, k_most);
+  seconds(3.0);
+  EXPECT_EQ(text_of("top_bar/level_bar/level_text"), std::to_string(k_most));
+}
 
 TEST_F(MissioinSuccessHelperTest, ReportsTheWonLevelAndTheVideoAsk) {
   enter_game();
