@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "engine/core/saturate.hpp"
 #include "engine/core/log.hpp"
+#include "engine/data/preference_store.hpp"
 #include "engine/data/record.hpp"
 #include "game/data/upgrade_price.hpp"
 #include "game/flow/game_controller.hpp"
@@ -52,11 +55,15 @@ void PlayerData::init_with_first_time() {
 void PlayerData::init_with_fire_base() {}
 
 std::vector<std::string_view> PlayerData::reset_out_of_range() {
+  const Holder* holder = holder_of(world_);
+  return reset_out_of_range(holder ? holder->all_ : 0);
+}
+
+std::vector<std::string_view> PlayerData::reset_out_of_range(std::int32_t level_limit) {
   PlayerData first;
   first.world_ = world_;
   first.init_with_first_time();
-  const Holder* holder = holder_of(world_);
-  const std::int32_t maps = std::max(holder ? holder->all_ : 0, k_redraw_end_map);
+  const std::int32_t maps = std::max(level_limit, k_redraw_end_map);
   const std::int32_t skin_count = static_cast<std::int32_t>(std::min<std::size_t>(skins.size(), k_int32_max));
   std::vector<std::string_view> reset;
   auto keep_within = [&reset](std::string_view name, std::int32_t& field, std::int32_t fresh, std::int32_t min,
@@ -72,6 +79,16 @@ std::vector<std::string_view> PlayerData::reset_out_of_range() {
   keep_within("coin", coin, first.coin, 0, k_int32_max);
   keep_within("choice_arrow", choice_arrow, first.choice_arrow, 0, std::max(skin_count - 1, 0));
   return reset;
+}
+
+std::int32_t PlayerData::stored_realy_level(const engine::PreferenceStore& store, std::int32_t level_limit) {
+  PlayerData data;
+  const std::optional<std::string> text = store.get(data.key());
+  engine::FieldList list;
+  data.fields(list);
+  if (!text || text->empty() || !list.overwrite_from_json(*text)) return data.realy_level;
+  data.reset_out_of_range(level_limit);
+  return data.realy_level;
 }
 
 std::int32_t PlayerData::add_coin(std::int32_t num) {

@@ -9,8 +9,9 @@
 #include "game/data/skin_message.hpp"
 
 namespace engine {
+class PreferenceStore;
 class World;
-}
+}  // namespace engine
 
 namespace ZandrelSkyvane {
 
@@ -72,6 +73,9 @@ class PlayerData : public DataModel {
   // Levels from 0 to below the level limit (or the redraw's end, when that is higher), counts and
   // coins from their first-time floor; the equipped skin one of `skins`.
   std::vector<std::string_view> reset_out_of_range() override;
+  std::vector<std::string_view> reset_out_of_range(std::int32_t level_limit);
+  // The map the holder will play first from the record in `store`, changing and saving nothing.
+  static std::int32_t stored_realy_level(const engine::PreferenceStore& store, std::int32_t level_limit);
   std::string_view type_name() const override { return "ZandrelSkyvane.PlayerData"; }
 
   // The world whose holder, HUD and swarm the record's operations reach; without one they

@@ -12,6 +12,7 @@
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/host/td_scenes.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
+#include "game/track/map_template.hpp"
 #include "game/track/path_defind.hpp"
 #include "game/ui/game_ui_controller.hpp"
 
@@ -49,7 +50,7 @@ void GameController::init_map() {
     return;
   }
   const std::int32_t n = holder->player_data.realy_level;
-  engine::GameObject* map = instantiate_map(k_map_path_prefix + std::to_string(n));
+  engine::GameObject* map = instantiate_map(playable_map_path(n));
   if (!map) return;
   report_map_entry(world(), n);
   replace_map(*map);
@@ -102,6 +103,22 @@ void GameController::end_run(bool won) {
 
 void GameController::upgrade_arrow() {
   if (arrow_papa) arrow_papa->create_new_arrow();
+}
+
+// A level whose map did not load plays the first hand-made map that did, its repeat first, so
+// the game goes on; the record keeps its level.
+std::string GameController::playable_map_path(std::int32_t n) {
+  const std::string path = map_template_path(n);
+  const engine::Resources* resources = world().services().find<engine::Resources>();
+  if (!resources || resources->has_template(path)) return path;
+  for (std::int32_t k = -1; k < k_repeated_maps; ++k) {
+    const std::string fallback = map_template_path(k < 0 ? n % k_repeated_maps : k);
+    if (!resources->has_template(fallback)) continue;
+    engine::log_error("GameController: no template at resource path \"" + path + "\"; playing \"" + fallback +
+                      "\" instead");
+    return fallback;
+  }
+  return path;
 }
 
 engine::GameObject* GameController::instantiate_map(const std::string& path) {

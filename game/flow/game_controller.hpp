@@ -70,6 +70,7 @@ class GameController : public engine::Component {
  private:
   // The new map's root, or null when no template has that path (the error is logged).
   engine::GameObject* instantiate_map(const std::string& path);
+  std::string playable_map_path(std::int32_t n);
   void replace_map(engine::GameObject& map);
 
   bool gaming = false;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/data/preference_store.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/data/player_data.hpp"
 #include "game/flow/entry_scene.hpp"
 #include "game/flow/game_config.hpp"
 #include "game/flow/game_scene.hpp"
@@ -29,6 +31,12 @@ engine::Result<> register_game(engine::World& world, const GameConfig& config) {
 
   register_map_templates(*resources, config.all_);
   register_ui_templates(*resources, config.ui);
+  // A game whose first level cannot load would show its entry screen and never end.
+  const engine::PreferenceStore* store = world.services().find<engine::PreferenceStore>();
+  const std::int32_t level = store ? PlayerData::stored_realy_level(*store, config.all_) : 0;
+  if (!resources->has_template(map_template_path(level)))
+    return engine::Error{"no playable map for the current level, map " + std::to_string(level) + " of " +
+                         resources->assets_folder() + "/maps: its file, or the one it repeats, is missing or broken"};
   world.register_scene(k_entry_scene_name,
                        [config, clips](engine::World& w) { build_entry_scene(w, config, clips); });
   world.register_scene(k_game_scene_name, [config](engine::World& w) { build_game_scene(w, config); });

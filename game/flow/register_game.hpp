@@ -13,8 +13,8 @@ namespace ZandrelSkyvane {
 
 struct GameConfig;
 
-// Fails, naming the config field or asset, when a listed sound cannot be loaded or a needed
-// service is missing.
+// Fails, naming the config field or asset, when a listed sound cannot be loaded, a needed
+// service is missing, or the record's current level has no map that loaded.
 engine::Result<> register_game(engine::World& world, const GameConfig& config);
 
 }  // namespace ZandrelSkyvane

@@ -45,8 +45,8 @@ std::function<engine::GameObject&(engine::World&)> map_template(std::shared_ptr<
 
 // Parses every <assets>/maps/map_<n>.json now and registers it, then fills the levels below
 // `count` that have no file with repeats. A broken file is logged, one error naming the file and
-// the field, and left out: its level has no template, so loading it fails and the current map
-// stays. Returns those errors.
+// the field, and left out: its level has no template (GameController plays another map
+// there). Returns those errors.
 std::vector<std::string> register_map_templates(engine::Resources& resources, std::int32_t count);
 
 }  // namespace ZandrelSkyvane

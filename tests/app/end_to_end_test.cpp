@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/game_run_test.hpp"
@@ -154,27 +156,51 @@ TEST_F(EndToEnd, EachTestSceneRunsByNameAndItsButtonsWork) {
 }
 
 TEST_F(EndToEnd, BadStartsExitWithStatusTwoAndOneLineNamingTheProblem) {
+  // `prepare` edits a copy of the shipped assets (or makes files); "DIR" in the arguments is the
+  // test's folder.
   struct Case {
     std::string args;
-    std::string script;
+    std::function<void(const fs::path& assets)> prepare;
     std::string message;
+    long lines = 1;  // a broken map is named once more as it is read
   };
+  const auto folder_at = [](const char* file) {
+    return [file](const fs::path& assets) {
+      fs::remove(assets / file);
+      fs::create_directory(assets / file);
+    };
+  };
+  const auto map_0 = [](const std::string& text) {
+    return [text](const fs::path& assets) { std::ofstream(assets / "maps/map_0.json") << text; };
+  };
+  const std::string no_map = "no playable map for the current level, map 0 of ";
   const Case cases[] = {
-      {"--fly", "", "skyvane: unknown option '--fly'\n"},
-      {"--frames ten", "", "skyvane: option --frames: 'ten' is not a whole number of frames\n"},
-      {"--video maybe", "", "skyvane: option --video: 'maybe' is not auto or never\n"},
-      {"--script SCRIPT", "0.5 click login_start\nsoon quit\n", "cannot read 'soon quit'"},
+      {"--fly", nullptr, "skyvane: unknown option '--fly'\n"},
+      {"--frames ten", nullptr, "skyvane: option --frames: 'ten' is not a whole number of frames\n"},
+      {"--video maybe", nullptr, "skyvane: option --video: 'maybe' is not auto or never\n"},
+      {"--store --headless", nullptr, "skyvane: option --store needs a value\n"},
+      {"--script DIR/bad.txt", [this](const fs::path&) { write("bad.txt", "0.5 click login_start\nsoon quit\n"); },
+       "cannot read 'soon quit'"},
+      {"--script DIR", nullptr, "skyvane: script " + dir_.string() + ": is a folder, not a file\n"},
+      {"--assets DIR/assets", folder_at("config/game.json"), "config/game.json: is a folder, not a file\n"},
+      {"--assets DIR/assets", folder_at("maps/map_0.json"), no_map, 2},
+      {"--assets DIR/assets", [](const fs::path& assets) { fs::remove_all(assets / "maps"); }, no_map, 2},
+      {"--assets DIR/assets", map_0("{\"speed\": 5"), no_map, 2},
+      {"--assets DIR/assets --bot --levels 3", map_0(""), no_map, 2},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    fs::remove_all(file("assets"));
+    fs::remove(file("prefs.db"));
+    if (c.args.find("DIR/assets") != std::string::npos)
+      fs::copy(SKYVANE_ASSETS_DIR, file("assets"), fs::copy_options::recursive);
+    if (c.prepare) c.prepare(file("assets"));
     std::string args = c.args;
-    if (!c.script.empty()) {
-      write("bad.txt", c.script);
-      args.replace(args.find("SCRIPT"), 6, file("bad.txt").string());
-    }
-    EXPECT_EQ(run("--headless --store " + file("prefs.db").string() + " " + args), 2) << c.args;
+    if (const auto at = args.find("DIR"); at != std::string::npos) args.replace(at, 3, dir_.string());
+    EXPECT_EQ(run("--headless --frames 600 --store " + file("prefs.db").string() + " " + args), 2);
     const std::string err = read("stderr.txt");
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.lines) << err;
   }
   EXPECT_FALSE(fs::exists(file("host.jsonl"))) << "nothing started";
 }

@@ -67,19 +67,21 @@ TEST_F(GameControllerTest, InitMapTwiceInOneFrameLeavesOneMap) {
   EXPECT_EQ(current_map(), "map_1");
 }
 
-TEST_F(GameControllerTest, MissingTemplateKeepsTheCurrentMapAndSendsNoEvent) {
+TEST_F(GameControllerTest, ALevelWithoutAMapPlaysTheHandMadeMapItRepeatsAndSaysSo) {
   enter_game();
   controller().update_magnification(3.0f);
   const std::size_t events = custom_events().size();
   record().realy_level = 999;
   controller().init_map();
   world_.step(1);
-  EXPECT_EQ(map_names(), std::vector<std::string>{"map_0"});
-  EXPECT_EQ(current_map(), "map_0");
-  EXPECT_EQ(custom_events().size(), events);
-  EXPECT_EQ(controller().Magnification(), 0.0f);  // reset before the template was looked for
+  EXPECT_EQ(current_map(), "map_4");
+  ASSERT_EQ(custom_events().size(), events + 1);
+  EXPECT_EQ(custom_events().back(), "Map_999 进入=1");  // the record's level, as ever
+  EXPECT_EQ(controller().Magnification(), 0.0f);
   ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_NE(errors_[0].find("Skyvane/Prefabs/map/map_999"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[0].find("\"Skyvane/Prefabs/map/map_999\"; playing \"Skyvane/Prefabs/map/map_4\" instead"),
+            std::string::npos)
+      << errors_[0];
 }
 
 TEST_F(GameControllerTest, ReloadMapAcceptsMapNumbersUpToTheLevelLimit) {
