@@ -1,9 +1,10 @@
 #include "app/analytics_sink.hpp"
 
-#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "app/line_file.hpp"
 
 namespace app {
 namespace {
@@ -24,17 +25,19 @@ std::string text(const Json& line) { return line.dump(-1, ' ', false, Json::erro
 }  // namespace
 
 engine::Result<std::unique_ptr<AnalyticsSink>> AnalyticsSink::open(const std::string& path) {
-  auto file = std::make_shared<std::ofstream>(path, std::ios::out | std::ios::app);
-  if (!*file) return engine::Error{"cannot open the analytics file \"" + path + "\""};
-  return to([file](const std::string& line) {
-    *file << line << '\n';
-    file->flush();
-  });
+  auto opened = LineFile::open(path, std::ios::out | std::ios::app, "the analytics file");
+  if (!opened) return engine::Error{opened.error()};
+  std::shared_ptr<LineFile> file = std::move(opened.value());
+  std::unique_ptr<AnalyticsSink> sink = to([file](const std::string& line) { file->write(line); });
+  sink->file_ = file;
+  return sink;
 }
 
 std::unique_ptr<AnalyticsSink> AnalyticsSink::to(LineWriter write) {
   return std::unique_ptr<AnalyticsSink>(new AnalyticsSink(std::move(write)));
 }
+
+bool AnalyticsSink::write_failed() const { return file_ && file_->failed(); }
 
 void AnalyticsSink::start(const std::string& /*app_key*/, const std::string& channel) {
   Json line = event("start");

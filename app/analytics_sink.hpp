@@ -12,12 +12,16 @@
 
 namespace app {
 
+class LineFile;
+
 class AnalyticsSink final : public ZandrelSkyvane::Analytics {
  public:
   using LineWriter = std::function<void(const std::string& line)>;
 
   static engine::Result<std::unique_ptr<AnalyticsSink>> open(const std::string& path);
   static std::unique_ptr<AnalyticsSink> to(LineWriter write);
+  // True once a line of the file could not be written.
+  bool write_failed() const;
 
   void start(const std::string& app_key, const std::string& channel) override;
   std::string device_id() override;
@@ -35,6 +39,7 @@ class AnalyticsSink final : public ZandrelSkyvane::Analytics {
   explicit AnalyticsSink(LineWriter write) : write_(std::move(write)) {}
   void write(const std::string& line) { write_(line); }
   LineWriter write_;
+  std::shared_ptr<LineFile> file_;  // null when the lines go elsewhere
 };
 
 }  // namespace app

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <fstream>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/host_screens.hpp"
+#include "app/line_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/host/host_messages.hpp"
 
@@ -79,7 +79,7 @@ struct DesktopHost::State {
   Settings settings;
   std::unique_ptr<HostScreens> screens;
   std::optional<double> video_ends;  // real time at which the video on screen has been watched
-  std::ofstream log;
+  std::unique_ptr<LineFile> log;
   std::vector<double> due;  // real times at which a reward goes out, in calling order
   engine::FrameHook hook;
 };
@@ -87,8 +87,9 @@ struct DesktopHost::State {
 engine::Result<std::unique_ptr<DesktopHost>> DesktopHost::create(engine::World& world, Settings settings) {
   auto state = std::make_unique<State>(world, std::move(settings));
   if (!state->settings.log_path.empty()) {
-    state->log.open(state->settings.log_path, std::ios::out | std::ios::trunc);
-    if (!state->log) return engine::Error{"cannot open the host log \"" + state->settings.log_path + "\""};
+    auto log = LineFile::open(state->settings.log_path, std::ios::out | std::ios::trunc, "the host log");
+    if (!log) return engine::Error{log.error()};
+    state->log = std::move(log.value());
   }
   if (state->settings.screens) state->use_screens();
   state->hook = world.on_frame_start(engine::FramePhase::host_replies, [s = state.get()] {
@@ -102,19 +103,20 @@ DesktopHost::DesktopHost(std::unique_ptr<State> state) : state_(std::move(state)
 
 DesktopHost::~DesktopHost() = default;
 
+bool DesktopHost::write_failed() const { return state_->log && state_->log->failed(); }
+
 void DesktopHost::set_video(VideoAnswer video) {
   state_->settings.video = video;
   if (video == VideoAnswer::Recorded) state_->use_screens();
 }
 
 void DesktopHost::call(std::string_view method, std::span<const std::int32_t> args) {
-  if (state_->log.is_open()) {
+  if (state_->log) {
     nlohmann::ordered_json line;
     line["method"] = method;
     line["args"] = nlohmann::ordered_json::array();
     for (const std::int32_t a : args) line["args"].push_back(a);
-    state_->log << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    state_->log.flush();
+    state_->log->write(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   }
   State& s = *state_;
   if (method == k_show_video)

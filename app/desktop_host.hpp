@@ -35,6 +35,8 @@ class DesktopHost final : public engine::Host {
   // Fails when the host log cannot be opened; an existing log is replaced.
   static engine::Result<std::unique_ptr<DesktopHost>> create(engine::World& world, Settings settings);
   ~DesktopHost() override;
+  // True once a line of the host log could not be written.
+  bool write_failed() const;
 
   void call(std::string_view method, std::span<const std::int32_t> args) override;
   // Videos asked for from now on; one already granted still pays. Recorded turns the screens on.

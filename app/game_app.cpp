@@ -1,9 +1,8 @@
 #include "app/game_app.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 
 #include "app/analytics_sink.hpp"
 #include "app/balance_report.hpp"
@@ -11,6 +10,7 @@
 #include "app/desktop_host.hpp"
 #include "app/game_services.hpp"
 #include "app/game_window.hpp"
+#include "app/line_file.hpp"
 #include "app/mixer_audio_backend.hpp"
 #include "app/run_reporter.hpp"
 #include "app/screenshot.hpp"
@@ -31,20 +31,21 @@ constexpr const char* k_store_file = "skyvane/prefs.db";
 constexpr const char* k_window_log_file = "skyvane.log";
 
 // Errors also reach the terminal when `errors_to_terminal`: the log file may never be read.
-engine::Result<> route_log(const std::filesystem::path& path, bool errors_to_terminal) {
-  if (path.empty()) return {};
+// Null when the log stays on standard error.
+engine::Result<std::shared_ptr<LineFile>> route_log(const std::filesystem::path& path, bool errors_to_terminal) {
+  if (path.empty()) return std::shared_ptr<LineFile>();
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-  auto file = std::make_shared<std::ofstream>(path, std::ios::app);
-  if (!*file) return engine::Error{"cannot open the log file " + path.string()};
+  auto opened = LineFile::open(path, std::ios::app, "the log file");
+  if (!opened) return engine::Error{opened.error()};
+  std::shared_ptr<LineFile> file = std::move(opened.value());
   engine::set_log_sink([file, errors_to_terminal](engine::LogLevel level, std::string_view line) {
     const bool error = level == engine::LogLevel::Error;
-    *file << (error ? "error: " : "") << line << '\n';
-    file->flush();
+    file->write((error ? "error: " : "") + std::string(line));
     if (error && errors_to_terminal)
       std::fprintf(stderr, "skyvane: %.*s\n", static_cast<int>(line.size()), line.data());
   });
-  return {};
+  return file;
 }
 
 std::filesystem::path store_path(const Options& options) {
@@ -82,8 +83,11 @@ struct GameApp::State {
   std::unique_ptr<ScriptPlayer> script;
   std::unique_ptr<Bot> bot;
   std::unique_ptr<RunReporter> reporter;
-  std::unique_ptr<std::ofstream> results;
-  std::unique_ptr<std::ofstream> report;
+  std::unique_ptr<LineFile> results;
+  std::unique_ptr<LineFile> report;
+  std::shared_ptr<LineFile> log;
+  DesktopHost* host = nullptr;
+  AnalyticsSink* events = nullptr;
   std::unique_ptr<GameWindow> window;
   SessionRecorder* recorder = nullptr;
   std::unique_ptr<Screenshot> shot;
@@ -104,9 +108,11 @@ GameApp::~GameApp() { engine::set_log_sink(nullptr); }
 engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
                                                          const std::filesystem::path& assets,
                                                          const HostMaker& make_host) {
-  if (auto routed = route_log(log_path(options), !options.headless); !routed) return engine::Error{routed.error()};
+  auto routed = route_log(log_path(options), !options.headless);
+  if (!routed) return engine::Error{routed.error()};
   std::unique_ptr<GameApp> app(new GameApp(options));
   State& p = *app->state_;
+  p.log = std::move(routed.value());
   engine::World& world = p.world;
   auto quit = [&p] { p.quit = true; };
 
@@ -125,19 +131,22 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   }
 
   if (options.bot) p.bot = std::make_unique<Bot>(world, !options.report.empty());
-  if (!options.results.empty()) {
-    p.results = std::make_unique<std::ofstream>(options.results, std::ios::app);
-    if (!*p.results) return engine::Error{"cannot open the results file " + options.results};
+  if (options.results.empty()) {
+    p.results = LineFile::standard_output("the results");
+  } else {
+    auto results = LineFile::open(options.results, std::ios::app, "the results file");
+    if (!results) return engine::Error{results.error()};
+    p.results = std::move(results.value());
   }
   if (!options.report.empty()) {
-    p.report = std::make_unique<std::ofstream>(options.report, std::ios::trunc);
-    if (!*p.report) return engine::Error{"cannot open the report file " + options.report};
-    *p.report << balance_csv_header() << '\n';
+    auto report = LineFile::open(options.report, std::ios::trunc, "the report file");
+    if (!report) return engine::Error{report.error()};
+    p.report = std::move(report.value());
+    p.report->write(balance_csv_header());
   }
   p.reporter = std::make_unique<RunReporter>(world, [&p](const RunRecord& record) {
-    std::ostream& out = p.results ? *p.results : std::cout;
-    out << to_json_line(record) << std::endl;
-    if (p.report) *p.report << to_csv_line(record) << std::endl;
+    p.results->write(to_json_line(record));
+    if (p.report) p.report->write(to_csv_line(record));
     if (p.levels && ++p.finished_runs >= *p.levels) p.quit = true;
   });
 
@@ -156,9 +165,11 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   if (p.window) audio = open_window_audio(*p.window);
   if (auto added = add_game_services(world, std::move(store.value()), assets, std::move(audio), host); !added)
     return engine::Error{added.error()};
+  p.host = dynamic_cast<DesktopHost*>(world.services().find<engine::Host>());
   if (!options.events.empty()) {
     auto sink = AnalyticsSink::open(options.events);
     if (!sink) return engine::Error{sink.error()};
+    p.events = sink.value().get();
     world.services().add<ZandrelSkyvane::Analytics>(std::move(sink.value()));
   }
   if (auto started = start_game(world, assets, options.scene); !started) return engine::Error{started.error()};
@@ -207,7 +218,11 @@ int GameApp::run() {
     engine::log_error("the run ended before the screenshot's moment came");
     return 1;
   }
-  return p.exit_status;
+  // Each failed file has said so once, as it happened.
+  const bool lost_lines = p.results->failed() || (p.report && p.report->failed()) || (p.log && p.log->failed()) ||
+                          (p.host && p.host->write_failed()) || (p.events && p.events->write_failed()) ||
+                          (p.recorder && p.recorder->write_failed());
+  return lost_lines ? std::max(p.exit_status, 1) : p.exit_status;
 }
 
 }  // namespace app

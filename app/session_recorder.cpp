@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/line_file.hpp"
 #include "app/script.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -41,13 +42,14 @@ engine::Result<std::unique_ptr<SessionRecorder>> SessionRecorder::open(const std
   auto* messages = world.services().find<engine::HostMessages>();
   if (!messages || !world.services().find<engine::Input>())
     return engine::Error{"recording needs the world's input and host messages"};
-  std::ofstream file(path, std::ios::out | std::ios::trunc);
-  if (!file) return engine::Error{"cannot open the recording file " + path};
-  file << "# skyvane session, seed " << seed << ": replay with --headless --seed " << seed
-       << " --script on the store it started from\n"
-       << "# every host answer is below, so the host gives none of its own\n"
-       << "@0 video recorded\n";
-  std::unique_ptr<SessionRecorder> recorder(new SessionRecorder(std::move(file), world));
+  auto file = LineFile::open(path, std::ios::out | std::ios::trunc, "the recording file");
+  if (!file) return engine::Error{file.error()};
+  const std::string seed_text = std::to_string(seed);
+  file.value()->write("# skyvane session, seed " + seed_text + ": replay with --headless --seed " + seed_text +
+                      " --script on the store it started from");
+  file.value()->write("# every host answer is below, so the host gives none of its own");
+  file.value()->write("@0 video recorded");
+  std::unique_ptr<SessionRecorder> recorder(new SessionRecorder(std::move(file.value()), world));
   messages->set_observer([self = recorder.get()](const std::string& object, const std::string& method,
                                                  const std::string& argument) {
     if (object != k_host_bridge) return;
@@ -55,6 +57,8 @@ engine::Result<std::unique_ptr<SessionRecorder>> SessionRecorder::open(const std
   });
   return recorder;
 }
+
+bool SessionRecorder::write_failed() const { return file_->failed(); }
 
 SessionRecorder::~SessionRecorder() {
   if (auto* messages = world_.services().find<engine::HostMessages>()) messages->set_observer(nullptr);
@@ -71,33 +75,30 @@ void SessionRecorder::type(std::string_view name, std::string_view text) {
 
 void SessionRecorder::frame_done(double step) {
   const std::string at = stamp();
-  file_ << at << " step " << exact_number(step) << '\n';
+  file_->write(at + " step " + exact_number(step));
   const auto* input = world_.services().find<engine::Input>();
   if (input && input->screen_size() != screen_) {
     screen_ = input->screen_size();
-    file_ << at << " screen " << point(screen_) << '\n';
+    file_->write(at + " screen " + point(screen_));
   }
-  for (const std::string& line : lines_) file_ << line << '\n';
+  for (const std::string& line : lines_) file_->write(line);
   lines_.clear();
   if (input)
     for (const engine::PointerEvent& e : input->events())
-      file_ << at << ' ' << verb(e.kind) << ' ' << point(e.position) << '\n';
+      file_->write(at + " " + verb(e.kind) + " " + point(e.position));
   // Keys typed into a field replay as the text they left there, typed at this frame.
   const auto* ui = world_.services().find<engine::UiSystem>();
   const engine::InputField* field = ui ? ui->focused_field() : nullptr;
   if (field && field->text() != typed_ && !typing_scripted_)
-    file_ << at << " type " << field->game_object().name() << (field->text().empty() ? "" : " " + field->text())
-          << '\n';
+    file_->write(at + " type " + field->game_object().name() + (field->text().empty() ? "" : " " + field->text()));
   typed_ = field ? field->text() : std::string();
   typing_scripted_ = false;
-  file_.flush();
 }
 
 void SessionRecorder::finish() {
   if (finished_ || world_.time().frame_count == 0) return;
   finished_ = true;
-  file_ << stamp() << " quit\n";
-  file_.flush();
+  file_->write(stamp() + " quit");
 }
 
 bool click_control(engine::World& world, std::string_view name) {

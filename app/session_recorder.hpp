@@ -3,7 +3,6 @@
 // screen size when it changes, the clicks drivers made, the host messages delivered and the
 // pointer events the frame took in, all stamped with the frame's number (from 0).
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "app/line_file.hpp"
 #include "engine/core/result.hpp"
 
 namespace engine {
@@ -35,12 +35,14 @@ class SessionRecorder {
   void frame_done(double step);
   // After the last frame: the replay stops where the session did.
   void finish();
+  // True once a line could not be written.
+  bool write_failed() const;
 
  private:
-  SessionRecorder(std::ofstream file, engine::World& world) : file_(std::move(file)), world_(world) {}
+  SessionRecorder(std::unique_ptr<LineFile> file, engine::World& world) : file_(std::move(file)), world_(world) {}
   std::string stamp() const;
 
-  std::ofstream file_;
+  std::unique_ptr<LineFile> file_;
   engine::World& world_;
   std::vector<std::string> lines_;  // this frame's clicks and host messages, in order
   engine::Vec2 screen_{0.0f};

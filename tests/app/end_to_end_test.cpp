@@ -205,4 +205,32 @@ TEST_F(EndToEnd, BadStartsExitWithStatusTwoAndOneLineNamingTheProblem) {
   EXPECT_FALSE(fs::exists(file("host.jsonl"))) << "nothing started";
 }
 
+TEST_F(EndToEnd, AFileThatCannotBeWrittenIsSaidOnceAndTheRunEndsWithStatusOne) {
+  const fs::path full = "/dev/full";
+  if (!fs::exists(full)) GTEST_SKIP() << "no " << full << " to stand for a full disk";
+  struct Case {
+    std::string flag;
+    std::string name;  // as the error names the file
+    std::string run;   // long enough for the file's first line
+  };
+  const Case cases[] = {
+      {"--results", "the results file", "--levels 1"},
+      {"--log", "the log file", "--frames 120"},
+      {"--host-log", "the host log", "--frames 120"},
+      {"--events", "the analytics file", "--frames 120"},
+      {"--record", "the recording file", "--frames 120"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flag);
+    fs::remove(file("prefs.db"));
+    const std::string quiet = c.flag == "--log" ? "" : " --log " + file("log.txt").string();
+    EXPECT_EQ(run("--headless --bot " + c.run + " --store " + file("prefs.db").string() + quiet + " " + c.flag + " " +
+                  full.string() + (c.flag == "--results" ? "" : " --results " + file("runs.jsonl").string())),
+              1);
+    const std::string err = read("stderr.txt");
+    EXPECT_EQ(err.rfind("skyvane: cannot write to " + c.name + " \"/dev/full\"", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
 }  // namespace
