@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/saturate.hpp"
 #include "engine/core/collider.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
 #include "game/data/upgrade_turns.hpp"
 #include "game/flow/game_controller.hpp"

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "engine/core/saturate.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturate.hpp"
 #include "engine/data/preference_store.hpp"
 #include "engine/data/record.hpp"
 #include "game/data/upgrade_price.hpp"

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "engine/core/saturate.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/flow/game_context.hpp"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/saturate.hpp"
 #include "engine/core/collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturate.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/core/saturate.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturate.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/saturate.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "game/flow/holder.hpp"

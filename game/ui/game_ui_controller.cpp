@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/saturate.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/ease.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturate.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/data/decimal.hpp"

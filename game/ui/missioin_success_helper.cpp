@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/saturate.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/holder.hpp"
