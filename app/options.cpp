@@ -128,7 +128,8 @@ engine::Result<Options> parse_flags(const std::vector<std::string>& args) {
     if (it == value_flags().end()) return engine::Error{"unknown option '" + flag + "'"};
     // A value that looks like a flag is the next flag: the value was left out. A negative
     // number has one dash, so it still reaches the flag's own check.
-    if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return engine::Error{"option " + flag + " needs a value"};
+    if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
+      return engine::Error{"option " + flag + " needs a value"};
     if (auto error = it->second(options, flag, args[++i])) return *error;
   }
   return options;

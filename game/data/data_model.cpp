@@ -87,7 +87,8 @@ void DataModel::keep_in_range(const std::string& stored) {
   const engine::Result<std::string> kept = keep_aside(stored);
   if (!kept) {
     engine::log_error("stored " + key() + " has values out of range (" + names + ") and could not be kept aside (" +
-                      kept.error() + "); those start from their first-time values and nothing is saved until the next start");
+                      kept.error() +
+                      "); those start from their first-time values and nothing is saved until the next start");
     store_ = nullptr;
     return;
   }

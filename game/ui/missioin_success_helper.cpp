@@ -56,7 +56,8 @@ void MissioinSuccessHelper::init_self(const RunResult& result) {
   if (!holder->show) holder->show = true;
   if (!data.remove && holder->join_game_num % 2 == 0) KorvatAdsManager::ShowChaPing(world());
 
-  TdScenes::event_lv(world(), TdScenes::LV_COMPLET, std::to_string(engine::saturating_add(data.default_model_level, 1)), "");
+  const std::string level = std::to_string(engine::saturating_add(data.default_model_level, 1));
+  TdScenes::event_lv(world(), TdScenes::LV_COMPLET, level, "");
   TdScenes::event_custom(world(), k_map_event_prefix + std::to_string(data.realy_level), k_completed_key, k_event_value);
   is_get = false;
 
@@ -104,7 +105,8 @@ void MissioinSuccessHelper::show_video_success_with_double_rewarded() {
   // The plain reward may have been taken while the video played: pay one reward only.
   if (is_get) return;
   is_get = true;
-  if (Holder* holder = Holder::instance(world())) holder->player_data.add_coin(engine::saturating_mul(coin, k_reward_multiple));
+  if (Holder* holder = Holder::instance(world()))
+    holder->player_data.add_coin(engine::saturating_mul(coin, k_reward_multiple));
   if (GameUIController* hud = GameUIController::instance(world())) hud->update_coin(true, k_pulses);
   start_routine(leave());
 }
