@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sqlite_preference_store.hpp"
 #include "engine/core/log.hpp"
-#include "engine/data/preference_store.hpp"
 #include "game/data/player_data.hpp"
 
 namespace ZandrelSkyvane {
@@ -30,7 +30,7 @@ constexpr int k_most_delay_us = 400;
 // Loads the record from the store at `path` as a start of the game does.
 struct Start {
   explicit Start(const fs::path& path) {
-    auto opened = engine::PreferenceStore::open(path);
+    auto opened = app::SqlitePreferenceStore::open(path);
     if (!opened) {
       error = opened.error();
       return;
@@ -39,7 +39,7 @@ struct Start {
     data.set_store(store.get());
     data.load_from_pref();
   }
-  std::unique_ptr<engine::PreferenceStore> store;
+  std::unique_ptr<app::SqlitePreferenceStore> store;
   PlayerData data;
   std::string error;
 };
