@@ -99,21 +99,13 @@ void check_gates(const MapFile& map, Faults& faults) {
   }
 }
 
-void check_enemy_hp(const EnemyDef& def, const std::string& field, Faults& faults) {
-  if (def.hp < 1) faults.add(field + ".hp", "must be at least 1, or the enemy falls without a fight");
-}
-
 void check_enemies(const MapFile& map, Faults& faults) {
   const float reach = RibbonShape{}.half_width - EnemyDef{}.collider_size.x * 0.5f;
   for (std::size_t i = 0; i < map.enemies.size(); ++i) {
-    const std::string field = index("enemies", i);
-    check_enemy_hp(map.enemies[i].def, field, faults);
     if (std::abs(map.enemies[i].offset) > reach)
-      faults.add(field + ".offset", "puts the enemy off the road (at most " + text_of(reach) + " either side)");
+      faults.add(index("enemies", i) + ".offset",
+                 "puts the enemy off the road (at most " + text_of(reach) + " either side)");
   }
-  for (std::size_t i = 0; i < map.podiums.size(); ++i)
-    for (std::size_t j = 0; j < map.podiums[i].enemies.size(); ++j)
-      check_enemy_hp(map.podiums[i].enemies[j], index(index("podiums.row", i) + ".enemies", j), faults);
 }
 
 void check_podium_ladder(const MapFile& map, Faults& faults) {

@@ -53,16 +53,17 @@ TEST_F(MapInvariantsTest, EachBrokenInvariantIsOneFaultNamingTheFileAndField) {
   const Case cases[] = {
       // The loader's own refusals come through unchanged.
       {[](Json& j) { j["gate_rows"][0]["gates"][1] = {{"type", "Multiply"}, {"magnification", 0}}; },
-       "gate_rows[0].gates[1].magnification: expected a whole number from 1, got 0"},
+       "gate_rows[0].gates[1].magnification: expected a whole number from 1 to 100, got 0"},
       {[](Json& j) { j["gate_rows"][2]["gates"][0]["magnification"] = -8; },
-       "gate_rows[2].gates[0].magnification: expected a whole number from 0, got -8"},
+       "gate_rows[2].gates[0].magnification: expected a whole number from 0 to 10000, got -8"},
       {[](Json& j) { j["gate_rows"][0]["gates"][0] = {{"type", "Increase"}, {"magnification", -2}}; },
-       "gate_rows[0].gates[0].magnification: expected a whole number from 0, got -2"},
+       "gate_rows[0].gates[0].magnification: expected a whole number from 0 to 10000, got -2"},
       {[](Json& j) { j["road"][0]["segments"][0].erase("center"); }, "road[0].segments[0].center: missing"},
       {[](Json& j) { j["podiums"]["row"].erase(20); }, "podiums.row: expected 21 podiums, got 20"},
       {[](Json& j) { j["enemies"][5]["at"] = 306; },
        "enemies[5].at: lies at or beyond the check point (305), where the swarm leaves the track"},
       {[](Json& j) { j.erase("destination"); }, "destination: missing"},
+      {[](Json& j) { j["enemies"][2]["hp"] = 0; }, "enemies[2].hp: expected a whole number from 1 to 10000, got 0"},
       // What only the checker sees.
       {[](Json& j) { j["road"][1]["segments"][0]["start"] = {17.0, 0.0, 78.0}; },
        "road[1].segments[0].start: does not meet the previous segment's end, so the track jumps"},
@@ -78,9 +79,6 @@ TEST_F(MapInvariantsTest, EachBrokenInvariantIsOneFaultNamingTheFileAndField) {
        "gate_rows[3].gates[0].slide.full_offset: carries the gate's middle beyond the road's edge (3.4 from the track)"},
       {[](Json& j) { j["enemies"][1]["offset"] = -3.0; },
        "enemies[1].offset: puts the enemy off the road (at most 2.8 either side)"},
-      {[](Json& j) { j["enemies"][2]["hp"] = 0; }, "enemies[2].hp: must be at least 1, or the enemy falls without a fight"},
-      {[](Json& j) { j["podiums"]["row"][7]["enemies"][0]["hp"] = -4; },
-       "podiums.row[7].enemies[0].hp: must be at least 1, or the enemy falls without a fight"},
       {[](Json& j) { j["podiums"]["row"][4]["magnification"] = 2.0; },
        "podiums.row[4].magnification: expected 1.8: the row climbs from 1.0 to 5.0 in steps of 0.2"},
   };
@@ -95,7 +93,7 @@ TEST_F(MapInvariantsTest, EachBrokenInvariantIsOneFaultNamingTheFileAndField) {
 
 TEST_F(MapInvariantsTest, EveryFaultOfAFileIsNamed) {
   Json j = map_4();
-  j["enemies"][2]["hp"] = 0;
+  j["enemies"][1]["offset"] = -3.0;
   j["podiums"]["row"][4]["magnification"] = 2.0;
   j["podiums"]["row"][6]["magnification"] = 2.0;
   EXPECT_EQ(faults_of(j).size(), 3u);
