@@ -35,15 +35,11 @@ constexpr float k_sound_depth = 290.0f;
 constexpr float k_vibrate_depth = 460.0f;
 constexpr float k_yin_depth = 630.0f;
 constexpr float k_partner_row_depth = 790.0f;
-constexpr Look k_close{ui_pictures::k_button_round, {0.92f, 0.3f, 0.27f, 1.0f}};
-constexpr Look k_close_icon{"icon_close"};
 constexpr Look k_row{ui_pictures::k_pill, {1.0f, 1.0f, 1.0f, 0.08f}};
 constexpr Look k_blue{ui_pictures::k_button, {0.3f, 0.5f, 0.85f, 1.0f}};
 constexpr Look k_green{ui_pictures::k_button, {0.2f, 0.75f, 0.35f, 1.0f}};
 
 constexpr float k_close_x = 380.0f;
-constexpr Vec2 k_close_size{120.0f, 120.0f};
-constexpr Vec2 k_close_icon_size{70.0f, 70.0f};
 constexpr Vec2 k_row_size{720.0f, 150.0f};
 constexpr Vec2 k_row_label_position{-120.0f, 0.0f};
 constexpr Vec2 k_row_label_size{420.0f, 100.0f};
@@ -68,14 +64,6 @@ std::function<void()> call(SetLayerHelper& helper, Action action) {
   return [target = engine::Ref<SetLayerHelper>(helper), action] {
     if (SetLayerHelper* h = target.get()) (h->*action)();
   };
-}
-
-engine::GameObject& close_button(engine::World& world, const char* name, engine::Transform& card, Vec2 position,
-                                 std::function<void()> on_click) {
-  engine::GameObject& close =
-      button_child(world, name, card, k_center, position, k_close_size, k_close, std::move(on_click));
-  painted_child(world, "icon", close.transform(), k_center, Vec2{0.0f}, k_close_icon_size, k_close_icon);
-  return close;
 }
 
 engine::Image& switch_row(engine::World& world, engine::Transform& card, const char* name, Vec2 position,

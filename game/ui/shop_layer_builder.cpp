@@ -34,7 +34,6 @@ using engine::Vec4;
 constexpr Vec4 k_white{1.0f};
 constexpr Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr FrameLook k_frame{{1000.0f, 1480.0f}, {0.0f, 650.0f}, {"ribbon", {0.62f, 0.38f, 0.92f, 1.0f}}};
-constexpr Look k_close{ui_pictures::k_button_round, {0.92f, 0.3f, 0.27f, 1.0f}};
 constexpr Look k_turn{ui_pictures::k_button_round, {0.3f, 0.5f, 0.85f, 1.0f}};
 constexpr Look k_unlock{ui_pictures::k_button, {0.2f, 0.75f, 0.35f, 1.0f}};
 constexpr Look k_stage_glow{"glow", {0.75f, 0.85f, 1.0f, 0.35f}};
@@ -42,7 +41,6 @@ constexpr Look k_owned_glow{"glow", {1.0f, 0.9f, 0.45f, 0.5f}};
 constexpr Look k_need_tag{ui_pictures::k_pill, {0.12f, 0.14f, 0.25f, 0.9f}};
 
 constexpr Vec2 k_close_position{445.0f, 700.0f};
-constexpr Vec2 k_close_size{120.0f, 120.0f};
 constexpr Vec2 k_tab_size{300.0f, 110.0f};
 constexpr Vec2 k_arrow_tab_position{-160.0f, 520.0f};
 constexpr Vec2 k_enemy_tab_position{160.0f, 520.0f};
@@ -227,9 +225,7 @@ engine::GameObject& build_tree(engine::World& world, engine::Transform& screens,
 
   auto [content, card] = panel_frame(world, "content", &root.transform(), k_frame, texts.shop_title);
   engine::Transform& c = card.transform();
-  engine::GameObject& close = button_child(world, "shop_close", c, k_center, k_close_position, k_close_size, k_close,
-                                           call(shop, &ShopLayerHelper::on_click_close));
-  painted_child(world, "icon", close.transform(), k_center, Vec2{0.0f}, {70.0f, 70.0f}, {"icon_close"});
+  close_button(world, "shop_close", c, k_close_position, call(shop, &ShopLayerHelper::on_click_close));
   shop.btn_arrow = tab(world, "btn_arrow_tab", c, k_arrow_tab_position, texts.tab_arrows,
                        call(shop, &ShopLayerHelper::on_click_arrow))
                        .get_component<engine::Image>();
