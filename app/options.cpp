@@ -142,6 +142,13 @@ engine::Result<Options> parse_options(const std::vector<std::string>& args) {
   if (!options.screenshot.empty() && !options.headless) return engine::Error{"--screenshot needs --headless"};
   if (!options.report.empty() && !options.bot) return engine::Error{"--report needs --bot"};
   if (options.at && options.screenshot.empty()) return engine::Error{"--at needs --screenshot"};
+  // Nothing plays a headless game or ends it: it would sit silent forever, which reads as a hang.
+  const bool driven = options.frames || options.levels || options.bot || !options.script.empty() ||
+                      !options.scene.empty() || !options.screenshot.empty();
+  if (options.headless && !driven)
+    return engine::Error{
+        "--headless alone plays nothing and never ends: add --frames N, --bot, --levels N, --script FILE, "
+        "--scene NAME or --screenshot FILE"};
   return parsed;
 }
 

@@ -37,6 +37,10 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(o.scene, "waypoints");
 }
 
+constexpr const char* k_undriven =
+    "--headless alone plays nothing and never ends: add --frames N, --bot, --levels N, --script FILE, "
+    "--scene NAME or --screenshot FILE";
+
 TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
   struct Case {
     std::vector<std::string> args;
@@ -64,12 +68,24 @@ TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
       {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
       {{"--headless", "--at", "2"}, "--at needs --screenshot"},
       {{"--headless", "--report", "b.csv"}, "--report needs --bot"},
+      {{"--headless"}, k_undriven},
+      {{"--headless", "--seed", "3", "--record", "r.txt", "--video", "never"}, k_undriven},
       {{"--headless", "--screenshot", "a.png", "--at", "-1"}, "option --at: '-1' is not a number of seconds"},
   };
   for (const Case& c : cases) {
     const auto parsed = parse_options(c.args);
     ASSERT_FALSE(parsed.ok()) << c.args[0];
     EXPECT_EQ(parsed.error(), c.error);
+  }
+}
+
+TEST(Options, AHeadlessRunTakesAnyOneThingThatDrivesOrEndsIt) {
+  const std::vector<std::string> drivers[] = {{"--frames", "1"}, {"--bot"},           {"--levels", "2"},
+                                              {"--script", "s.txt"}, {"--scene", "temp"}, {"--screenshot", "a.png"}};
+  for (const auto& driver : drivers) {
+    std::vector<std::string> args{"--headless"};
+    args.insert(args.end(), driver.begin(), driver.end());
+    EXPECT_TRUE(parse_options(args).ok()) << driver[0];
   }
 }
 
