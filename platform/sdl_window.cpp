@@ -1,5 +1,6 @@
 #include "platform/sdl_window.hpp"
 
+#include <cstdlib>
 #include <string_view>
 
 namespace platform {
@@ -15,6 +16,18 @@ void request(render::GlApi api) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, core ? 3 : 0);
 }
 
+// With neither an X display nor a Wayland runtime folder, SDL's default drivers have nothing to
+// connect to, and libwayland would print its own error line before ours. A driver the user names
+// is always tried.
+bool nothing_to_connect_to() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+         !std::getenv("XDG_RUNTIME_DIR");
+#else
+  return false;
+#endif
+}
+
 // SDL falls back to drawing into memory when it finds no display; a player would see nothing.
 bool display_found() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -24,6 +37,10 @@ bool display_found() {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, PixelSize size, std::string& error) {
+  if (nothing_to_connect_to()) {
+    error = "no display to open a window on";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return nullptr;

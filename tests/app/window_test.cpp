@@ -122,6 +122,8 @@ class WindowSession : public GameRunTest {
     const std::string number = read("display.txt");
     ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not start";
     display_ = "DISPLAY=:" + number.substr(0, number.find('\n'));
+    // The game must reach this server and no other display the environment names.
+    game_env_ = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY " + display_;
   }
 
   // Whether the game's debug log has said `line` within `limit`.
@@ -143,7 +145,7 @@ class WindowSession : public GameRunTest {
   void play_recorded_session() {
     assets_ = assets_with_map("gate_loss.json");
     // The GL driver and D-Bus keep blocks to the end, out of our hands: no leak report under ASan.
-    Child game("env " + display_ + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
+    Child game(game_env_ + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
                SKYVANE_BINARY + " --seed 5 --levels 1 --assets " + assets_ + " --store " + file("prefs.db").string() +
                " --results " + file("results.jsonl").string() + " --events " + file("events.jsonl").string() +
                " --log " + file("log.txt").string() + " --record " + file("session.txt").string() + " 2>" +
@@ -173,6 +175,7 @@ class WindowSession : public GameRunTest {
 
   std::unique_ptr<Child> xvfb_;
   std::string display_;
+  std::string game_env_;
   std::string assets_;
 };
 
@@ -213,12 +216,17 @@ TEST_F(WindowSession, AHeadlessReplayOfTheRecordingEndsTheSameWay) {
 
 using Window = GameRunTest;
 
-TEST_F(Window, WithoutADisplayTheGameSaysSoNamesHeadlessAndExitsTwo) {
-  EXPECT_EQ(run("--store " + file("prefs.db").string(),
-                "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + dir_.string()),
-            2);
-  EXPECT_EQ(read("stderr.txt"),
-            "skyvane: cannot open a window: no display to open a window on; --headless runs without one\n");
+TEST_F(Window, WithoutADisplayTheGameAloneSaysSoNamesHeadlessAndExitsTwo) {
+  // Without a runtime folder libwayland would print a line of its own first.
+  const std::string runtime_folders[] = {"XDG_RUNTIME_DIR=" + dir_.string(), "-u XDG_RUNTIME_DIR"};
+  for (const std::string& runtime : runtime_folders) {
+    SCOPED_TRACE(runtime);
+    EXPECT_EQ(run("--store " + file("prefs.db").string(),
+                  "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + runtime),
+              2);
+    EXPECT_EQ(read("stderr.txt"),
+              "skyvane: cannot open a window: no display to open a window on; --headless runs without one\n");
+  }
 }
 
 }  // namespace
