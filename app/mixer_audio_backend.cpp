@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef SKYVANE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include "engine/audio/audio_clip.hpp"
 
@@ -16,6 +19,18 @@ constexpr int k_channels = 2;
 constexpr int k_buffer_frames = 1024;  // about 21 ms: a tap's sound follows the tap
 constexpr int k_voices = 16;
 
+#ifdef SKYVANE_ALSA
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// Without a sound card ALSA writes a screenful of its own reasons to the terminal; the one line
+// that matters, that the game plays silently, is the game's own, in its log.
+void quiet_alsa() {
+#ifdef SKYVANE_ALSA
+  snd_lib_error_set_handler(ignore_alsa_error);
+#endif
+}
+
 }  // namespace
 
 struct MixerAudioBackend::Converted {
@@ -26,6 +41,7 @@ struct MixerAudioBackend::Converted {
 };
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
+  quiet_alsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;

@@ -122,8 +122,10 @@ class WindowSession : public GameRunTest {
     const std::string number = read("display.txt");
     ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not start";
     display_ = "DISPLAY=:" + number.substr(0, number.find('\n'));
-    // The game must reach this server and no other display the environment names.
-    game_env_ = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY " + display_;
+    // The game must reach this server and no other display the environment names. The GL driver
+    // and D-Bus keep blocks to the end, out of our hands: no leak report under ASan.
+    game_env_ = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY " + display_ +
+                " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\"";
   }
 
   // Whether the game's debug log has said `line` within `limit`.
@@ -144,8 +146,7 @@ class WindowSession : public GameRunTest {
   // quits by itself once the run is reported; the screenshot is taken while the swarm flies.
   void play_recorded_session() {
     assets_ = assets_with_map("gate_loss.json");
-    // The GL driver and D-Bus keep blocks to the end, out of our hands: no leak report under ASan.
-    Child game(game_env_ + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
+    Child game(game_env_ + " SDL_AUDIODRIVER=dummy " +
                SKYVANE_BINARY + " --seed 5 --levels 1 --assets " + assets_ + " --store " + file("prefs.db").string() +
                " --results " + file("results.jsonl").string() + " --events " + file("events.jsonl").string() +
                " --log " + file("log.txt").string() + " --record " + file("session.txt").string() + " 2>" +
@@ -212,6 +213,15 @@ TEST_F(WindowSession, AHeadlessReplayOfTheRecordingEndsTheSameWay) {
   EXPECT_EQ(read("replay.jsonl"), played_results);
   EXPECT_EQ(read("replay_events.jsonl"), read("events.jsonl"));
   EXPECT_EQ(stored_record("replay.db"), stored_record());
+}
+
+TEST_F(WindowSession, WithoutASoundDeviceTheGamePlaysSilentlyAndTheTerminalStaysQuiet) {
+  // An ALSA device that is not there stands for a machine without a sound card.
+  ASSERT_EQ(run("--frames 30 --store " + file("prefs.db").string() + " --log " + file("log.txt").string(),
+                game_env_ + " SDL_AUDIODRIVER=alsa AUDIODEV=skyvane_no_such_device"),
+            0);
+  EXPECT_EQ(read("stderr.txt"), "");
+  EXPECT_NE(read("log.txt").find("the game plays silently"), std::string::npos) << read("log.txt");
 }
 
 using Window = GameRunTest;
