@@ -66,7 +66,8 @@ void MissioinSuccessHelper::init_self(const RunResult& result) {
   if (data.realy_level >= holder->all_) data.realy_level = world().random().range(k_redraw_first_map, k_redraw_end_map);
   data.save();
 
-  coin = engine::saturate_int32(static_cast<double>(result.magnification) * static_cast<double>(result.residual));
+  // A float product, as the podium's multiplier is a float: 4.6 x 5 pays 23, where doubles would pay 22.
+  coin = engine::saturate_int32(static_cast<double>(result.magnification * static_cast<float>(result.residual)));
   if (default_get_text) default_get_text->set_text(std::to_string(coin));
   if (double_get_text) double_get_text->set_text(std::to_string(engine::saturating_mul(coin, k_reward_multiple)));
 }

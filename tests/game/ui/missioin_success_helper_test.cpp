@@ -66,7 +66,9 @@ TEST_P(SuccessReward, ShowsTheTruncatedProductAndPaysItOnThePlainButton) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SuccessReward,
                          ::testing::Values(RewardCase{1.2f, 25, "30", "90", 1.0f}, RewardCase{1.5f, 3, "4", "12", 0.5f},
-                                           RewardCase{5.0f, 0, "0", "0", 1.0f}, RewardCase{1.0f, 17, "17", "51", 2.0f}),
+                                           RewardCase{5.0f, 0, "0", "0", 1.0f}, RewardCase{1.0f, 17, "17", "51", 2.0f},
+                                           // Where a product in doubles would truncate one lower.
+                                           RewardCase{4.6f, 5, "23", "69", 1.0f}, RewardCase{1.4f, 5, "7", "21", 1.0f}),
                          [](const ::testing::TestParamInfo<RewardCase>& p) { return "Pays" + p.param.plain; });
 
 TEST_F(MissioinSuccessHelperTest, PlainRewardFliesThirtyFiveCoinsToTheCounterAndTheCounterEndsOnTheBalance) {
