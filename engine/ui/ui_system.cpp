@@ -353,9 +353,15 @@ bool UiSystem::click(std::string_view name) {
   const Vec2 centre = rt->screen_rect().center();
   Press p;
   press(p, centre);
+  // A button that acts on press may hide itself, leaving its release nothing to hit.
+  Ref<GameObject> pressed;
+  if (Button* button = p.button.get()) pressed = button->game_object();
   const Ref<GameObject> took = release(p, centre);
-  // A click taken by the button that holds the named part counts too.
-  return took && wanted && wanted->transform().is_child_of(took->transform());
+  // A tap taken by the button that holds the named part counts too.
+  const auto reached = [&](const Ref<GameObject>& by) {
+    return by && wanted && wanted->transform().is_child_of(by->transform());
+  };
+  return reached(took) || reached(pressed);
 }
 
 void UiSystem::frame_start() {

@@ -56,8 +56,8 @@ class UiSystem {
   GameObject* find_widget(std::string_view name) const;
   // A scripted tap: press and release at the widget's centre through the same routing, so a
   // covered widget is not reached. False (and nothing is pressed) for an unknown or inactive
-  // widget; otherwise true when that widget took the click or the focus. Meant for runs without a
-  // live pointer: it does not touch the pointer's own press.
+  // widget; otherwise true when that widget took the press, the click or the focus. Meant for
+  // runs without a live pointer: it does not touch the pointer's own press.
   bool click(std::string_view name);
   // Every image and text to draw, back to front.
   std::vector<UiDrawItem> draw_list() const;

@@ -24,7 +24,12 @@ void ButtonHelper::awake() {
 }
 
 void ButtonHelper::OnPointerDown() {
-  if (GameUIController* hud = GameUIController::instance(world())) hud->play_sound("click");
+  GameUIController* hud = GameUIController::instance(world());
+  if (on_main) {
+    if (hud) hud->on_click_start();
+    return;
+  }
+  if (hud) hud->play_sound("click");
   if (!papa) return;
   if (is_left)
     papa->on_left_down();
@@ -33,7 +38,7 @@ void ButtonHelper::OnPointerDown() {
 }
 
 void ButtonHelper::OnPointerUp() {
-  if (!papa) return;
+  if (on_main || !papa) return;
   if (is_left)
     papa->on_left_up();
   else
@@ -41,7 +46,7 @@ void ButtonHelper::OnPointerUp() {
 }
 
 void ButtonHelper::OnPointerExit() {
-  if (!papa) return;
+  if (on_main || !papa) return;
   if (is_left)
     papa->on_left_out();
   else

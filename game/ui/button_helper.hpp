@@ -6,9 +6,9 @@ namespace ZandrelSkyvane {
 
 class ShopLayerHelper;
 
-// One of the shop's two stage turn buttons: it acts on press, not on release, and turns the stage
-// while held until the finger lifts or leaves it. Needs a Button on its object. (The start button
-// stays a plain click: it hides itself on press, which would leave its release nothing to hit.)
+// A button that acts on press, not on release. The HUD's start button (`on_main`) starts the run,
+// so the finger that pressed it is already down to steer; a shop turn button turns the stage
+// while held until the finger lifts or leaves it. Needs a Button on its object.
 class ButtonHelper : public engine::Component {
  public:
   void awake() override;
@@ -17,6 +17,7 @@ class ButtonHelper : public engine::Component {
   void OnPointerUp();
   void OnPointerExit();
 
+  bool on_main = false;
   bool is_left = false;
   engine::Ref<ShopLayerHelper> papa;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/button_helper.hpp"
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/ui_config.hpp"
 #include "game/ui/ui_layout.hpp"
@@ -126,11 +127,9 @@ void build_start_screen(engine::World& world, engine::GameObject& root, GameUICo
   swipe.play("HandSwipeClip");
   hud.item_hand = hand.transform();
 
-  const engine::Ref<GameUIController> target(hud);
-  engine::GameObject& start = button_child(world, "btn_start", root.transform(), k_bottom_center, k_start_position,
-                                           k_start_size, k_start, [target] {
-                                             if (target) target->on_click_start();
-                                           });
+  engine::GameObject& start =
+      button_child(world, "btn_start", root.transform(), k_bottom_center, k_start_position, k_start_size, k_start, {});
+  start.add_component<ButtonHelper>().on_main = true;
   fill_label(world, start.transform(), config.texts.start, k_start_font, k_white);
   hud.btn_start = start;
 }

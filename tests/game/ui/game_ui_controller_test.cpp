@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "tests/game/ui/screens_test_world.hpp"
 
 namespace ZandrelSkyvane {
@@ -118,6 +120,20 @@ TEST_F(GameUIControllerTest, AStartTapWhileLockedOnlyClicksAndAnUnlockedOneRearm
   EXPECT_TRUE(hud().coin_video_time);
   EXPECT_TRUE(hud().arrow_video_time);
   EXPECT_FALSE(shown("btn_start"));
+}
+
+TEST_F(GameUIControllerTest, StartActsOnPressSoTheFingerThatPressedItIsDownWhenTheRunBegins) {
+  enter_game();
+  auto& input = *world_.services().find<engine::Input>();
+  const engine::Vec2 start = engine::RectTransform::of(widget("btn_start")).screen_rect().center();
+  input.pointer_down(start.x, start.y);
+  world_.step(1);
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{"click"});
+  EXPECT_FALSE(shown("btn_start"));
+  seconds(0.6);
+  EXPECT_TRUE(controller().is_gaming()) << "the run began with the finger still down";
+  input.pointer_up(start.x, start.y);
+  world_.step(1);
 }
 
 TEST_F(GameUIControllerTest, TheSideButtonsClickAndReachTheHostWhereTheyShould) {
