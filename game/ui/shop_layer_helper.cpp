@@ -210,21 +210,16 @@ void ShopLayerHelper::on_click_get() {
 }
 
 void ShopLayerHelper::show_video_success_with_shop(int index) {
+  if (choice_type == k_enemy_tab) return;
   Holder* holder = Holder::instance(world());
   if (!holder) return;
   PlayerData& data = holder->player_data;
   // Only the skin the video was asked for, and only while it is still a video skin due now.
   if (data.skin_is_unlock(index) || !data.skin_can_unlock(index)) return;
   data.unlock_skin(index);
+  // A fresh arrow of it on the stage, equipped; while the stage is changing it stays unequipped.
+  if (index == choice_item_index) on_click_item(index);
   refresh_cell(index);
-  if (choice_type == k_enemy_tab || index != choice_item_index) return;
-  // The stage already shows this skin: equip it without asking the stage for another arrow.
-  if (btn_unlock_arrow) btn_unlock_arrow->set_active(false);
-  unequipment_last_skin();
-  data.choice_arrow = index;
-  data.save();
-  equipment_skin();
-  update_arrow_papa();
 }
 
 void ShopLayerHelper::refresh_cell(int index) {

@@ -207,7 +207,7 @@ TEST_F(ShopTest, SkinTabTapsWhileTheStageChangesLeaveOneArrowOnIt) {
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
-TEST_F(ShopTest, TheVideoUnlocksTheSkinItWasAskedForEvenWhenTheStageIsBusy) {
+TEST_F(ShopTest, TheVideoUnlocksAndEquipsItsSkinWithAFreshArrowOnTheStage) {
   start_app();
   record().default_model_level = 2;
   enter_scene();
@@ -224,20 +224,52 @@ TEST_F(ShopTest, TheVideoUnlocksTheSkinItWasAskedForEvenWhenTheStageIsBusy) {
   EXPECT_TRUE(marker(1));
   EXPECT_FALSE(shown(cell(1) + "/locked_tips"));
   EXPECT_FALSE(shown(std::string(k_group) + "btn_unlock_arrow"));
-
-  // Asked for skin 1, looking at skin 2 (not due) when the reward comes: skin 1 it is.
-  record().default_model_level = 4;
-  pick(3);
-  record().default_model_level = 6;
-  shop().on_click_item(3);
-  ASSERT_TRUE(ui_.click("btn_unlock_arrow"));
-  record().default_model_level = 4;
-  pick(2);
-  ui_.click("0/5");  // the stage is busy when the reward arrives
-  earn_video();
-  EXPECT_FALSE(record().skin_is_unlock(3)) << "no longer due";
-  EXPECT_FALSE(record().skin_is_unlock(2)) << "not the one asked for";
+  EXPECT_FALSE(stage().ready) << "a fresh arrow is on its way to the stage";
+  seconds(1.2);
+  EXPECT_TRUE(stage_shows<StickArrow>());
 }
+
+// What happens between asking for skin 1's video and earning it.
+enum class Meanwhile { stage_changes, enemy_tab, no_longer_due, another_skin_inspected };
+
+struct LateRewardCase {
+  const char* name;
+  Meanwhile meanwhile;
+  bool unlocked;
+};
+
+class ShopLateReward : public ShopTest, public ::testing::WithParamInterface<LateRewardCase> {};
+
+TEST_P(ShopLateReward, UnlocksOnlyTheSkinAskedForAndEquipsNothingElse) {
+  start_app();
+  record().default_model_level = 2;
+  enter_scene();
+  open_shop();
+  pick(1);
+  ASSERT_TRUE(ui_.click("btn_unlock_arrow"));
+  switch (GetParam().meanwhile) {
+    case Meanwhile::stage_changes: ASSERT_TRUE(ui_.click("btn_arrow_tab")); break;
+    case Meanwhile::enemy_tab: ASSERT_TRUE(ui_.click("btn_enemy_tab")); break;
+    case Meanwhile::no_longer_due: record().default_model_level = 0; break;
+    case Meanwhile::another_skin_inspected:
+      record().default_model_level = 6;
+      pick(3);
+      break;
+  }
+  earn_video();
+  EXPECT_EQ(record().skin_is_unlock(1), GetParam().unlocked);
+  EXPECT_EQ(widget(cell(1) + "/locked_tips").active_self(), !GetParam().unlocked);
+  EXPECT_FALSE(record().skin_is_unlock(3));
+  EXPECT_EQ(record().choice_arrow, 0) << "equipped only from a ready stage showing the skin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShopLateReward,
+                         ::testing::Values(LateRewardCase{"StageChanges", Meanwhile::stage_changes, true},
+                                           LateRewardCase{"EnemyTab", Meanwhile::enemy_tab, false},
+                                           LateRewardCase{"NoLongerDue", Meanwhile::no_longer_due, false},
+                                           LateRewardCase{"AnotherSkinInspected", Meanwhile::another_skin_inspected,
+                                                          true}),
+                         [](const ::testing::TestParamInfo<LateRewardCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ShopTest, HoldingATurnButtonTurnsTheStageOneDegreeAFrame) {
   enter_game();
