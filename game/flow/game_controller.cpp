@@ -1,11 +1,12 @@
 #include "game/flow/game_controller.hpp"
 
-#include <charconv>
+#include <optional>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
+#include "engine/data/decimal.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/flow/game_context.hpp"
 #include "game/flow/holder.hpp"
@@ -62,12 +63,9 @@ void GameController::init_map() {
 }
 
 void GameController::reload_map(const std::string& name) {
-  std::int32_t a = 0;
-  const char* end = name.data() + name.size();
-  const auto [stop, error] = std::from_chars(name.data(), end, a);
-  if (name.empty() || error != std::errc{} || stop != end) return;
+  const std::optional<std::int32_t> a = engine::parse_int32(name);
   Holder* holder = Holder::instance(world());
-  if (!holder || a > holder->all_) return;
+  if (!a || !holder || *a > holder->all_) return;
   engine::GameObject* map = instantiate_map(k_map_path_prefix + name);
   if (!map) return;
   report_map_entry(world(), holder->player_data.realy_level);

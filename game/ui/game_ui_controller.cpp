@@ -225,7 +225,8 @@ std::optional<std::int32_t> GameUIController::typed_number() const {
 }
 
 void GameUIController::on_change_level() {
-  if (!input_helper) return;
+  // Text that is not a number does nothing, so the panel stays up for another try.
+  if (!typed_number()) return;
   if (GameController* controller = GameController::instance(world())) controller->reload_map(input_helper->text());
   if (engine::Transform* parent = input_helper->transform().parent()) parent->game_object().set_active(false);
 }

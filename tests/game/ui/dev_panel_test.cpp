@@ -84,13 +84,13 @@ TEST_F(DevPanelTest, TextThatIsNoDecimalNumberChangesNothing) {
   enter_game();
   open_panel();
   const std::string before = stored(k_record_key);
-  for (const char* bad : {"", "abc", "12x", " 7", "1e3", "99999999999", "+-3"}) {
+  // "+7" and " 7" too: the level field names its map as typed, and all three read alike.
+  for (const char* bad : {"", "abc", "12x", " 7", "+7", "1e3", "99999999999", "+-3"}) {
     type(bad);
-    for (const char* button : {"btn_add_money", "btn_add_arrow", "btn_change_level"}) {
+    for (const char* button : {"btn_add_money", "btn_add_arrow", "btn_change_level"})
       ASSERT_TRUE(ui_.click(button)) << bad << " " << button;
-      hud().change_btn->set_active(true);
-    }
     world_.step(1);
+    EXPECT_TRUE(shown("change_btn")) << bad << ": the panel stays up for another try";
     EXPECT_EQ(record().coin, 150) << bad;
     EXPECT_EQ(record().arrow_increase, 1) << bad;
     EXPECT_EQ(current_map(), "map_0") << bad;
