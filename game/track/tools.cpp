@@ -14,20 +14,22 @@ namespace ZandrelSkyvane {
 namespace {
 
 constexpr int k_most_decimals = 15;
-constexpr std::array<double, k_most_decimals + 1> k_powers_of_ten{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-// From here on a double has no fraction left to round, and scaling would only lose digits.
-constexpr double k_whole_from = 1e16;
+// A float's integer digits (39 at most), a sign, a point and up to 15 decimals.
+constexpr std::size_t k_text_room = 64;
 
 engine::Result<double> rounded(float number, int count) {
   if (count < 0 || count > k_most_decimals)
     return engine::Error{"floating_point_type_interception: " + std::to_string(count) +
                          " decimals is outside 0 to 15"};
   const double wide = number;
-  if (!(std::fabs(wide) < k_whole_from)) return wide;
-  const double power = k_powers_of_ten[static_cast<std::size_t>(count)];
-  // The default rounding mode takes halves to the even neighbour.
-  return std::nearbyint(wide * power) / power;
+  if (!std::isfinite(wide)) return wide;
+  // Written at `count` decimals, the exact value is rounded, halves to the even neighbour; scaling
+  // by a power of ten first would round twice and miss at 13 decimals and more.
+  std::array<char, k_text_room> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), wide, std::chars_format::fixed, count);
+  double result = wide;
+  std::from_chars(text.data(), written.ptr, result);
+  return result;
 }
 
 }  // namespace
@@ -45,8 +47,8 @@ engine::Result<double> Tools::floating_point_type_interception(float number, int
 engine::Result<std::string> Tools::floating_point_type_interception(float number, int count, float /*b*/) {
   auto value = rounded(number, count);
   if (!value) return engine::Error{value.error()};
-  // Fixed notation up to 1e16 and beyond: 309 digits and a sign hold any double.
-  std::array<char, 320> text{};
+  // The fewest digits that read back, always in fixed notation: 1e15 is 1000000000000000.
+  std::array<char, k_text_room> text{};
   const auto written = std::to_chars(text.data(), text.data() + text.size(), *value, std::chars_format::fixed);
   return std::string(text.data(), written.ptr);
 }

@@ -28,6 +28,12 @@ TEST(ToolsRounding, HalvesGoToEvenAfterWideningInEveryResultType) {
       {-1.25f, 1, -1.2, "-1.2"},
       {0.0001f, 4, 0.0001, "0.0001"},
       {1e20f, 3, static_cast<double>(1e20f), "100000002004087734272"},
+      {3.4e38f, 15, static_cast<double>(3.4e38f), "339999995214436424907732413799364296704"},
+      {1e-5f, 10, 0.00001, "0.00001"},  // fixed notation, never an exponent
+      // Where scaling by the power of ten first would round twice and miss.
+      {-84.84745025634766f, 13, -84.8474502563477, "-84.8474502563477"},
+      {-91.32037353515625f, 14, -91.32037353515625, "-91.32037353515625"},
+      {31.638338088989258f, 15, 31.638338088989258, "31.638338088989258"},
   };
   for (const Case& c : cases) {
     const std::string where = std::to_string(c.number) + " to " + std::to_string(c.count);
