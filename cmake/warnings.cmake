@@ -1,10 +1,13 @@
+include(${CMAKE_CURRENT_LIST_DIR}/precompiled_headers.cmake)
+
 # Every target of ours calls skyvane_target_defaults(<target>).
 function(skyvane_target_defaults target)
+  skyvane_precompiled_headers(${target})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # GCC 12 reports false hits inside std::string and std::vector at -O3
-    # (GCC bugs 105329 and 106199).
-    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
+    # GCC 12 reports false hits inside std::string and std::vector at -O3 (GCC bugs 105329,
+    # 106199), and from a precompiled header it no longer keeps them to system headers.
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
   endif()
   if(SKYVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
