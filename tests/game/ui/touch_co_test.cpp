@@ -56,6 +56,18 @@ TEST_F(TouchCoTest, APauseOfMoreThanHalfASecondStartsTheCountAgain) {
   EXPECT_EQ(boxes(), 1) << "the fifth tap began a new run of nine";
 }
 
+TEST_F(TouchCoTest, ATapExactlyHalfASecondAfterTheLastStillCounts) {
+  enter_game();
+  // From 8 s on, quarter-second steps add up exactly until 16 s: each gap below is 0.5 to the bit.
+  seconds(8.0);
+  for (int tap = 0; tap < 9; ++tap) {
+    world_.step(2, 0.25);
+    ASSERT_TRUE(ui_.click("touch_co"));
+  }
+  world_.step(1);
+  EXPECT_EQ(boxes(), 1);
+}
+
 TEST_F(TouchCoTest, TheAboutBoxIgnoresTapsInItsFirstSecondThenClosesOnOne) {
   enter_game();
   seconds(1.0);
