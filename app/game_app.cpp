@@ -108,11 +108,8 @@ GameApp::~GameApp() { engine::set_log_sink(nullptr); }
 engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
                                                          const std::filesystem::path& assets,
                                                          const HostMaker& make_host) {
-  auto routed = route_log(log_path(options), !options.headless);
-  if (!routed) return engine::Error{routed.error()};
   std::unique_ptr<GameApp> app(new GameApp(options));
   State& p = *app->state_;
-  p.log = std::move(routed.value());
   engine::World& world = p.world;
   auto quit = [&p] { p.quit = true; };
 
@@ -129,6 +126,10 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
     if (!window) return engine::Error{window.error()};
     p.window = std::move(window.value());
   }
+  // Only now: a run refused for want of a display leaves no log file behind.
+  auto routed = route_log(log_path(options), !options.headless);
+  if (!routed) return engine::Error{routed.error()};
+  p.log = std::move(routed.value());
 
   if (options.bot) p.bot = std::make_unique<Bot>(world, !options.report.empty());
   if (options.results.empty()) {
@@ -201,6 +202,8 @@ bool GameApp::run_frame() {
   if (p.window) p.window->present();
   if (p.shot) {
     if (auto written = p.shot->after_frame(); !written) {
+      // A log file may never be read; the terminal must hear why the run failed.
+      if (p.log) std::fprintf(stderr, "skyvane: %s\n", written.error().c_str());
       engine::log_error(written.error());
       p.exit_status = 1;
     }

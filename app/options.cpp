@@ -5,14 +5,34 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "game/track/test_scenes.hpp"
 
 namespace app {
 namespace {
 
+// Between quotes, with control characters escaped: a refusal stays one line whatever was typed.
+std::string echoed(std::string_view text) {
+  std::string out = "'";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      constexpr const char* k_hex = "0123456789abcdef";
+      out += {'\\', 'x', k_hex[byte >> 4], k_hex[byte & 0xf]};
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
 engine::Error bad_value(const std::string& flag, const std::string& value, const char* want) {
-  return {"option " + flag + ": '" + value + "' is not " + want};
+  return {"option " + flag + ": " + echoed(value) + " is not " + want};
 }
 
 template <class T>
@@ -125,7 +145,7 @@ engine::Result<Options> parse_flags(const std::vector<std::string>& args) {
       continue;
     }
     const auto it = value_flags().find(flag);
-    if (it == value_flags().end()) return engine::Error{"unknown option '" + flag + "'"};
+    if (it == value_flags().end()) return engine::Error{"unknown option " + echoed(flag)};
     // A value that looks like a flag is the next flag: the value was left out. A negative
     // number has one dash, so it still reaches the flag's own check.
     if (i + 1 >= args.size() || args[i + 1].starts_with("--"))

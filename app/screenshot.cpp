@@ -1,5 +1,8 @@
 #include "app/screenshot.hpp"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <utility>
 
 #include "app/frame_moment.hpp"
@@ -11,8 +14,27 @@
 #include "render/gl_renderer.hpp"
 
 namespace app {
+namespace {
+
+// Found before the run, not once it has played up to the screenshot's moment. The folders are
+// made as the picture's writing would make them; a file that was not there is not left behind.
+engine::Result<void> check_writable(const std::filesystem::path& file) {
+  std::error_code ignored;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  const bool existed = std::filesystem::exists(file, ignored);
+  errno = 0;
+  if (!std::ofstream(file, std::ios::binary | std::ios::app))
+    return engine::Error{"cannot write the screenshot " + file.string() + ": " +
+                         (errno ? std::strerror(errno) : "not a file that can be written")};
+  if (!existed) std::filesystem::remove(file, ignored);
+  return {};
+}
+
+}  // namespace
+
 engine::Result<std::unique_ptr<Screenshot>> Screenshot::open(engine::World& world, Settings settings,
                                                              const std::filesystem::path& assets) {
+  if (auto writable = check_writable(settings.file); !writable) return engine::Error{writable.error()};
   auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, settings.width, settings.height);
   if (!gl) return engine::Error{"cannot take a screenshot: " + gl.error()};
   gl.value()->bind();

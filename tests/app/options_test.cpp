@@ -69,6 +69,10 @@ TEST(Options, RejectsWhatItCannotReadWithOneLineNamingIt) {
       {{"--headless", "--at", "2"}, "--at needs --screenshot"},
       {{"--headless", "--report", "b.csv"}, "--report needs --bot"},
       {{"--headless"}, k_undriven},
+      // What was typed is echoed on one line, control characters escaped.
+      {{"--frames", "1\n2"}, "option --frames: '1\\n2' is not a whole number of frames"},
+      {{"--fly\tx"}, "unknown option '--fly\\tx'"},
+      {{"--video", "a\x01\x7f"}, "option --video: 'a\\x01\\x7f' is not auto or never"},
       {{"--headless", "--seed", "3", "--record", "r.txt", "--video", "never"}, k_undriven},
       {{"--headless", "--screenshot", "a.png", "--at", "-1"}, "option --at: '-1' is not a number of seconds"},
   };

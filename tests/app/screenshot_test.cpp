@@ -2,6 +2,7 @@
 // pictures. After an intended change of look, scripts/update-screenshots draws them anew.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/game_run_test.hpp"
 #include "platform/image_compare.hpp"
@@ -77,5 +78,34 @@ TEST_P(ScreenshotTest, MatchesItsReference) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, ScreenshotTest, testing::ValuesIn(k_shots),
                          [](const testing::TestParamInfo<Shot>& moment) { return std::string(moment.param.name); });
+
+using ScreenshotFile = GameRunTest;
+
+// With the log in a file, the terminal still says why; a path that cannot take the picture is
+// refused before a frame is played, a write that fails at the moment ends the run with status 1.
+TEST_F(ScreenshotFile, AFileThatCannotTakeThePictureIsSaidOnTheTerminal) {
+  if (auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, 1, 1); !gl) {
+    if (std::getenv("SKYVANE_REQUIRE_GL")) FAIL() << gl.error();
+    GTEST_SKIP() << gl.error();
+  }
+  write("plain.txt", "");
+  const std::string under_a_file = file("plain.txt").string() + "/shot.png";
+  struct Case {
+    std::string path;
+    int status;
+    std::string error;
+  };
+  std::vector<Case> cases{{under_a_file, 2, "skyvane: cannot write the screenshot " + under_a_file + ": Not a directory\n"}};
+  if (fs::exists("/dev/full")) cases.push_back({"/dev/full", 1, "skyvane: /dev/full: cannot write\n"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    fs::remove(file("log.txt"));
+    EXPECT_EQ(run("--headless --store " + file("prefs.db").string() + " --log " + file("log.txt").string() +
+                  " --screenshot " + c.path + " --at 3"),
+              c.status);
+    EXPECT_EQ(read("stderr.txt"), c.error);
+  }
+  EXPECT_EQ(read("plain.txt"), "");
+}
 
 }  // namespace

@@ -236,6 +236,7 @@ TEST_F(Window, WithoutADisplayTheGameAloneSaysSoNamesHeadlessAndExitsTwo) {
               2);
     EXPECT_EQ(read("stderr.txt"),
               "skyvane: cannot open a window: no display to open a window on; --headless runs without one\n");
+    EXPECT_FALSE(fs::exists(file("skyvane.log"))) << "nothing was played, so nothing logged";
   }
 }
 
