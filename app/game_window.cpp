@@ -26,12 +26,14 @@ engine::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::World& worl
   if (!renderer)
     return engine::Error{std::string("cannot draw in the window (") + render::gl_api_name(window->api()) +
                          "): " + renderer.error()};
-  world.view().set_renderer(std::move(renderer.value()));
-  return std::unique_ptr<GameWindow>(new GameWindow(world, std::move(window)));
+  return std::unique_ptr<GameWindow>(new GameWindow(world, std::move(window), std::move(renderer.value())));
 }
 
-GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window)
-    : world_(world), window_(std::move(window)), last_tick_(SDL_GetPerformanceCounter()) {
+GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window,
+                       std::unique_ptr<render::GlRenderer> renderer)
+    : world_(world), window_(std::move(window)), renderer_(std::move(renderer)),
+      last_tick_(SDL_GetPerformanceCounter()) {
+  world_.view().set_extracting(true);
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
   for (int i = 0; i < SDL_NumJoysticks() && !rumbler_; ++i) {
     if (!SDL_IsGameController(i)) continue;
@@ -44,8 +46,9 @@ GameWindow::GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow
 }
 
 GameWindow::~GameWindow() {
+  world_.view().set_extracting(false);
   // Its GL objects go while their context is still there.
-  world_.view().remove_renderer();
+  renderer_.reset();
   if (rumbler_) SDL_GameControllerClose(rumbler_);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -131,6 +134,7 @@ double GameWindow::clock_step() {
 }
 
 void GameWindow::present() {
+  world_.view().draw_with(*renderer_);
   window_->swap();
 }
 

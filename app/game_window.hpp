@@ -1,6 +1,6 @@
 #pragma once
-// The game's window on a desktop: the world's renderer draws in it, the player's mouse and
-// fingers go to the engine's pointer, the drawable size is the canvas's screen and the
+// The game's window on a desktop: its renderer draws the world's frames in it, the player's
+// mouse and fingers go to the engine's pointer, the drawable size is the canvas's screen and the
 // picture's target, and the real clock times the frames. Losing focus
 // or being minimised sends the game to the background, as on a phone: no frames run and the
 // sound holds until the window comes back.
@@ -14,6 +14,9 @@
 
 namespace engine {
 class World;
+}
+namespace render {
+class GlRenderer;
 }
 
 namespace app {
@@ -38,13 +41,14 @@ class GameWindow {
   bool pump();
   // Seconds of the real clock since the previous frame (or since the window opened).
   double clock_step();
-  // Shows the frame the world's render step drew.
+  // Draws the frame the world has just extracted and shows it.
   void present();
   // Rumbles the first game controller that can; nothing where none can.
   void vibrate(int milliseconds);
 
  private:
-  GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window);
+  GameWindow(engine::World& world, std::unique_ptr<platform::SdlWindow> window,
+             std::unique_ptr<render::GlRenderer> renderer);
   // False for a request to quit.
   bool handle(const SDL_Event& event);
   void update_sizes();
@@ -52,6 +56,7 @@ class GameWindow {
 
   engine::World& world_;
   std::unique_ptr<platform::SdlWindow> window_;
+  std::unique_ptr<render::GlRenderer> renderer_;
   WindowPointer pointer_;
   MixerAudioBackend* audio_ = nullptr;
   bool focused_ = true;

@@ -53,22 +53,23 @@ Screenshot::Screenshot(engine::World& world, Settings settings, std::unique_ptr<
 }
 
 Screenshot::~Screenshot() {
+  world_.view().set_extracting(false);
   // The renderer's GL objects go while their context is still there.
-  if (!armed_) return;
   gl_->bind();
-  world_.view().remove_renderer();
+  renderer_.reset();
 }
 
 void Screenshot::before_frame(double step) {
   if (armed_ || !frame_reaches(world_.time().real_time, step, settings_.at)) return;
   armed_ = true;
-  gl_->bind();
-  world_.view().set_renderer(std::move(renderer_));
+  world_.view().set_extracting(true);
 }
 
 engine::Result<void> Screenshot::after_frame() {
   if (!armed_ || taken_) return {};
   taken_ = true;
+  gl_->bind();
+  world_.view().draw_with(*renderer_);
   engine::Sprite picture;
   picture.width = settings_.width;
   picture.height = settings_.height;

@@ -65,27 +65,29 @@ void BM_RenderFrame(benchmark::State& state) {
   }
   show_arrows(*swarm, arrows);
   world.set_time_scale(0.0f);
-  const render::GlRenderer& drawn = world.view().set_renderer(std::move(renderer.value()));
-  world.run_frame(k_frame);  // uploads the meshes and textures once
+  render::GlRenderer& drawn = *renderer.value();
+  world.view().set_extracting(true);
+  world.run_frame(k_frame);
+  world.view().draw_with(drawn);  // uploads the meshes and textures once
 
-  // The renderer's draw is its stage of the frame plus the read-back that waits for the
-  // rasteriser; "outside_draw_pct" is the rest of the frame's time: simulation and extraction.
+  // The renderer's draw is its own call plus the read-back that waits for the rasteriser;
+  // "outside_draw_pct" is the rest of the frame's time: simulation and extraction.
   using Clock = std::chrono::steady_clock;
   engine::FrameProfile profile;
   world.set_profile(&profile);
   auto whole = Clock::duration::zero();
-  auto read_back = Clock::duration::zero();
+  auto draw = Clock::duration::zero();
   for (auto _ : state) {
     const auto start = Clock::now();
     world.run_frame(k_frame);
-    const auto drawn_at = Clock::now();
+    const auto extracted_at = Clock::now();
+    world.view().draw_with(drawn);
     bench::finish_frame(**gl);
     const auto end = Clock::now();
-    read_back += end - drawn_at;
+    draw += end - extracted_at;
     whole += end - start;
   }
   world.set_profile(nullptr);
-  const auto draw = profile.spent(engine::FrameStage::draw) + read_back;
   bench::add_stage_counters(state, profile);
   state.counters["draw_us"] = std::chrono::duration<double, std::micro>(draw).count() / profile.frames();
   state.counters["outside_draw_pct"] =

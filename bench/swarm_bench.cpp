@@ -41,10 +41,10 @@ void BM_SwarmFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SwarmFrame)->Arg(100)->Arg(1000)->Arg(4409)->Iterations(k_frames)->Unit(benchmark::kMicrosecond);
 
-// The same frame with a renderer that draws nothing: what extracting the picture adds.
+// The same frame with its picture extracted for a host to draw: what extraction adds.
 void BM_SwarmFrameExtracted(benchmark::State& state) {
   engine::World world;
-  world.view().set_renderer(std::make_unique<engine::NullRenderer>());
+  world.view().set_extracting(true);
   world.view().set_target_size(540, 960);
   engine::SwarmWorkload swarm(world, static_cast<int>(state.range(0)));
   for (auto _ : state) swarm.frame();

@@ -6,6 +6,7 @@
 // merged again. Meshes wholly outside the camera's view, or fogged ones wholly past the fog's
 // end, are left out before the GPU transforms any of their vertices.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/view/render_frame.hpp"
@@ -45,6 +46,9 @@ struct DrawList {
   // Items whose mesh or material id is stale, whose layer the camera skips or that cannot show
   // (outside the view, or fogged and past the fog's end) are left out.
   void build(const engine::RenderFrame& frame, const engine::CameraView& camera, const engine::ViewAssets& assets);
+  void forget(std::span<const engine::MeshId> released) {
+    for (const engine::MeshId id : released) bounds_.erase(id);
+  }
 
  private:
   struct Sortable {

@@ -65,6 +65,8 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::draw(const engine::RenderFrame& frame, const engine::ViewAssets& assets) {
   stats_ = {};
+  passes_->gpu.release(frame.released);
+  passes_->list.forget(frame.released.meshes);
   const engine::Viewport& target = frame.target;
   if (target.width <= 0 || target.height <= 0) return;
   // Left-handed meshes wind clockwise seen from the front, and the projection keeps x and y.

@@ -34,6 +34,15 @@ GpuAssets::GpuAssets() {
   soft_dot_ = GpuTexture::upload(k_dot_size, k_dot_size, GpuTexture::Format::rgba8, soft_dot_pixels(), true);
 }
 
+void GpuAssets::release(const engine::ReleasedAssets& released) {
+  for (const engine::MeshId id : released.meshes) {
+    meshes_.erase(id);
+    meshes_without_uv_.erase(id);
+  }
+  for (const engine::TextureId id : released.textures) textures_.erase(id);
+  for (const engine::RenderTargetId id : released.targets) targets_.erase(id);
+}
+
 const GpuMesh& GpuAssets::mesh(engine::MeshId id, const engine::MeshData& data, bool reads_uv) {
   GpuCache<engine::MeshId, GpuMesh>& cache = reads_uv ? meshes_ : meshes_without_uv_;
   if (GpuMesh* cached = cache.find(id)) return *cached;

@@ -1,6 +1,7 @@
 #pragma once
 // The GPU side of a world's view assets: meshes and textures uploaded on first sight of an id,
 // plus the renderer's own stand-ins (plain white, a soft round dot).
+#include "engine/view/render_frame.hpp"
 #include "engine/view/view_assets.hpp"
 #include "render/gpu_cache.hpp"
 #include "render/gpu_mesh.hpp"
@@ -20,6 +21,8 @@ class GpuAssets {
   unsigned texture(engine::TextureId id, const engine::ViewAssets& assets, unsigned fallback);
   // Made on first sight; null for a stale id, a size of 0 or one the driver refuses.
   const GpuRenderTarget* target(engine::RenderTargetId id, const engine::ViewAssets& assets);
+  // GPU objects of assets the world has released go now, not when their slot is next used.
+  void release(const engine::ReleasedAssets& released);
   unsigned white() const { return white_.id(); }
   unsigned soft_dot() const { return soft_dot_.id(); }
 

@@ -17,6 +17,10 @@ class GpuCache {
     Entry& e = entries_[id.slot - 1];
     return e.gpu && e.generation == id.generation ? &*e.gpu : nullptr;
   }
+  // Frees what was made of `id`, if it is still the one stored.
+  void erase(Id id) {
+    if (find(id)) entries_[id.slot - 1].gpu.reset();
+  }
   Gpu& store(Id id, Gpu gpu) {
     if (entries_.size() < id.slot) entries_.resize(id.slot);
     Entry& e = entries_[id.slot - 1];

@@ -45,7 +45,7 @@ engine::Result<std::unique_ptr<GamePage>> GamePage::open(engine::World& world, c
     return engine::Error{"cannot draw in the page (WebGL 2): " + renderer.error()};
   }
   std::unique_ptr<GamePage> page(new GamePage(world, context));
-  page->held_renderer_ = std::move(renderer.value());
+  page->renderer_ = std::move(renderer.value());
   if (drawing) page->start_drawing();
   page->listen();
   page->update_sizes();
@@ -57,14 +57,16 @@ GamePage::GamePage(engine::World& world, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context
 
 GamePage::~GamePage() {
   emscripten_html5_remove_all_event_listeners();
+  world_.view().set_extracting(false);
   // Its GL objects go while their context is still there.
-  world_.view().remove_renderer();
-  held_renderer_.reset();
+  renderer_.reset();
   emscripten_webgl_destroy_context(context_);
 }
 
-void GamePage::start_drawing() {
-  if (held_renderer_) world_.view().set_renderer(std::move(held_renderer_));
+void GamePage::start_drawing() { world_.view().set_extracting(true); }
+
+void GamePage::draw() {
+  if (world_.view().extracting()) world_.view().draw_with(*renderer_);
 }
 
 void GamePage::listen() {

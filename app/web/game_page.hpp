@@ -34,6 +34,8 @@ class GamePage {
 
   void set_audio(OpenAlAudioBackend* audio) { audio_ = audio; }
   void start_drawing();
+  // After each frame: the picture the world has just extracted, once drawing has started.
+  void draw();
   // Before each frame: hands the canvas's size to the input service once it is there.
   void before_frame();
   // Seconds of the real clock since the previous frame (or since the page opened).
@@ -57,7 +59,7 @@ class GamePage {
 
   engine::World& world_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
-  std::unique_ptr<engine::Renderer> held_renderer_;
+  std::unique_ptr<engine::Renderer> renderer_;
   PrimaryPointer pointer_;
   OpenAlAudioBackend* audio_ = nullptr;
   bool sizes_known_ = false;

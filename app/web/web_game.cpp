@@ -78,6 +78,7 @@ bool WebGame::run_frame() {
   page_->before_frame();
   if (moment_) return run_to_moment();
   world_.run_frame(page_->clock_step());
+  page_->draw();
   report_drawn();
   return !quit_;
 }
@@ -88,6 +89,7 @@ bool WebGame::run_to_moment() {
     world_.run_frame(k_frame_delta);
   page_->start_drawing();
   world_.run_frame(k_frame_delta);
+  page_->draw();
   report_drawn();
   report_held(world_.time().real_time);
   return false;

@@ -6,7 +6,7 @@ std::string_view stage_name(FrameStage stage) {
   constexpr std::array<std::string_view, k_frame_stage_count> k_names = {
       "hooks",   "fixed_updates", "contacts",     "fixed_routines", "starts",
       "updates", "routines",      "tweens",       "delayed_calls",  "late_updates",
-      "sync",    "extraction",    "draw",         "end_routines",   "destroys",
+      "sync",    "extraction",    "end_routines", "destroys",
   };
   const auto i = static_cast<std::size_t>(stage);
   return i < k_names.size() ? k_names[i] : std::string_view("?");

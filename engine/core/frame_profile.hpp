@@ -22,8 +22,7 @@ enum class FrameStage : std::uint8_t {
   delayed_calls,
   late_updates,
   transform_sync,
-  extraction,             // the renderer's picture taken from the scene
-  draw,                   // the renderer's own work on it
+  extraction,             // the picture taken from the scene, for the host to draw
   end_of_frame_routines,
   destroys_and_loads,
   count,

@@ -294,8 +294,6 @@ void World::run_frame(double real_delta) {
   lap(FrameStage::transform_sync);
   view_->extract();
   lap(FrameStage::extraction);
-  view_->draw();
-  lap(FrameStage::draw);
 
   routines_->resume_end_of_frame();
   lap(FrameStage::end_of_frame_routines);

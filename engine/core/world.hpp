@@ -5,9 +5,10 @@
 //  2. fixed steps while the accumulator allows: fixed updates, contact step, fixed-step routines
 //  3. pending start callbacks
 //  4. updates, then routines, then tweens, then due delayed calls
-//  5. late updates, world transforms brought up to date, then the render step (extract and
-//     draw, when a renderer is set)
+//  5. late updates, world transforms brought up to date, then the picture extracted (when the
+//     host asked for frames)
 //  6. end-of-frame routines, then pending destroys and scene loads
+// The host draws the extracted picture once run_frame returns.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,8 +91,9 @@ class World {
   const HandleTable& handles() const { return handles_; }
   TweenSystem& tweens() { return *tweens_; }
   ContactSystem& contacts() { return *contacts_; }
-  // Visual components, render assets and the renderer.
+  // Visual components, render assets and the picture each frame leaves for the host to draw.
   ViewSystem& view() { return *view_; }
+  const ViewSystem& view() const { return *view_; }
   RoutineScheduler& routines() { return *routines_; }
   DelayedCalls& delayed_calls() { return *delayed_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A table of immutable assets behind generation-checked ids. Contents never change under an
-// id: new contents get a new id, so a renderer's cache keyed by id never goes stale.
+// id: new contents get a new id, so a renderer's cache keyed by id never goes stale; released
+// ids are kept until taken, so a renderer can free what it made of them.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -40,6 +41,12 @@ class AssetStore {
     e.asset.reset();
     ++e.generation;
     free_.push_back(id.slot - 1);
+    released_.push_back(id);
+  }
+  // The ids released since the last call, moved into `into` (which is emptied first).
+  void take_released(std::vector<Id>& into) {
+    into.clear();
+    into.swap(released_);
   }
   std::size_t size() const { return entries_.size() - free_.size(); }
 
@@ -50,6 +57,7 @@ class AssetStore {
   };
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> free_;
+  std::vector<Id> released_;
 };
 
 }  // namespace engine

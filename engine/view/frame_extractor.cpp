@@ -26,7 +26,7 @@ void FrameExtractor::extract(const ViewRegistry& registry, const UiSystem* ui, R
   if (light) frame.light = {light->direction(), light->color(), light->ambient()};
   add_meshes_and_texts(registry, frame);
   add_particles(registry, frame);
-  if (ui) ui_.extract(*ui, resources, frame.ui);
+  if (ui) ui_.extract(*ui, resources, frame);
 }
 
 void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& frame) {
@@ -62,7 +62,7 @@ void FrameExtractor::add_meshes_and_texts(const ViewRegistry& registry, RenderFr
           {m->mesh(), m->material(), m->game_object().transform().synced_world(), m->tint(), m->layer()});
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;
-    frame.texts.push_back({t->text(), t->game_object().transform().synced_world(), t->size(), t->color(),
+    frame.texts.push_back({frame.keep(t->text()), t->game_object().transform().synced_world(), t->size(), t->color(),
                            t->outline_color(), t->outline(), t->alignment(), t->billboard(), t->layer()});
   }
 }

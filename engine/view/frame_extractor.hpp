@@ -17,7 +17,7 @@ struct ViewRegistry;
 class FrameExtractor {
  public:
   explicit FrameExtractor(ViewAssets& assets) : assets_(assets), ui_(assets) {}
-  // World transforms must be current (the frame's render step runs after their sync).
+  // World transforms must be current (the frame extracts after their sync).
   void extract(const ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
                RenderFrame& frame);
 

@@ -1,11 +1,13 @@
 #pragma once
 // What the engine hands a renderer for one draw: plain values, read and never kept. Every
 // position is in the engine's left-handed world space (UI in pixels, origin top-left, y down);
-// the renderer converts to its clip space once, in its projection. Strings point into the
-// components that own them and stay valid until the next frame changes them.
+// the renderer converts to its clip space once, in its projection. Strings point into the frame's
+// own copies, so a frame stays whole after the world's frame that made it has ended.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -112,7 +114,27 @@ struct UiItem {
   Rect clip;  // pixels; draw only inside it when clipped
 };
 
+// Ids whose assets went since the last frame: a renderer frees what it made of them.
+struct ReleasedAssets {
+  std::vector<MeshId> meshes;
+  std::vector<TextureId> textures;
+  std::vector<RenderTargetId> targets;
+
+  void clear() {
+    meshes.clear();
+    textures.clear();
+    targets.clear();
+  }
+};
+
 struct RenderFrame {
+  RenderFrame() = default;
+  // A copy's strings would still point into the original's.
+  RenderFrame(const RenderFrame&) = delete;
+  RenderFrame& operator=(const RenderFrame&) = delete;
+  RenderFrame(RenderFrame&&) = default;
+  RenderFrame& operator=(RenderFrame&&) = default;
+
   Viewport target;                  // the whole drawable, pixels
   std::vector<CameraView> cameras;  // in drawing order
   LightView light;
@@ -121,6 +143,16 @@ struct RenderFrame {
   std::vector<ParticleQuad> particle_quads;
   std::vector<ParticleBatch> particles;
   std::vector<UiItem> ui;           // drawn last, over every camera
+  ReleasedAssets released;
+
+  // A copy of `text` that lives as long as this frame's contents: the frame is drawn after the
+  // world's frame has ended, when the component that held the text may be gone.
+  std::string_view keep(std::string_view text) {
+    if (kept_used_ == kept_.size()) kept_.emplace_back();
+    std::string& copy = kept_[kept_used_++];
+    copy.assign(text);
+    return copy;
+  }
 
   void clear() {
     cameras.clear();
@@ -129,7 +161,13 @@ struct RenderFrame {
     particle_quads.clear();
     particles.clear();
     ui.clear();
+    released.clear();
+    kept_used_ = 0;  // the strings keep their buffers for the next frame
   }
+
+ private:
+  std::deque<std::string> kept_;  // a deque: growing never moves the strings the views point at
+  std::size_t kept_used_ = 0;
 };
 
 }  // namespace engine

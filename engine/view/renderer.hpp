@@ -1,6 +1,7 @@
 #pragma once
-// What draws a frame. The world's render step extracts a RenderFrame from the visual
-// components and hands it over with the assets its ids name; a renderer reads, never keeps.
+// What draws a frame. The world's frame ends by extracting a RenderFrame from the visual
+// components; the host hands it over with the assets its ids name. A renderer reads, never keeps,
+// and frees what it made of the ids the frame lists as released.
 #include <vector>
 
 #include "engine/view/render_frame.hpp"
@@ -12,12 +13,6 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void draw(const RenderFrame& frame, const ViewAssets& assets) = 0;
-};
-
-// Draws nothing: headless runs and tests that need no picture.
-class NullRenderer final : public Renderer {
- public:
-  void draw(const RenderFrame&, const ViewAssets&) override {}
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ float element_scale(const UiDrawItem& d) {
 
 }  // namespace
 
-void UiExtractor::extract(const UiSystem& ui, Resources* resources, std::vector<UiItem>& out) {
+void UiExtractor::extract(const UiSystem& ui, Resources* resources, RenderFrame& frame) {
+  std::vector<UiItem>& out = frame.ui;
   ui.draw_list(draw_list_);
   for (const UiDrawItem& d : draw_list_) {
     UiItem item;
@@ -27,7 +28,7 @@ void UiExtractor::extract(const UiSystem& ui, Resources* resources, std::vector<
     item.clip = d.clip;
     if (const Text* text = d.text) {
       item.kind = UiItem::Kind::text;
-      item.text.text = text->text();
+      item.text.text = frame.keep(text->text());
       item.text.rect = d.screen_rect;
       item.text.font_size = static_cast<float>(text->font_size()) * d.scale_factor * element_scale(d);
       item.text.color = d.color;

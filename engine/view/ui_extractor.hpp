@@ -16,7 +16,7 @@ struct ViewAssets;
 class UiExtractor {
  public:
   explicit UiExtractor(ViewAssets& assets) : sprites_(assets) {}
-  void extract(const UiSystem& ui, Resources* resources, std::vector<UiItem>& out);
+  void extract(const UiSystem& ui, Resources* resources, RenderFrame& frame);
 
  private:
   SpriteTextures sprites_;

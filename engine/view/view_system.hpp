@@ -1,7 +1,7 @@
 #pragma once
 // The picture side of one world: the registry its visual components join, the render assets
-// their ids name, and the frame's render step. Without a renderer the step does nothing, so
-// headless runs pay nothing for extraction.
+// their ids name, and the frame's extraction. The world's frame ends there; the host hands the
+// picture to its renderer. Headless runs that draw nothing leave extraction off and pay nothing.
 #include <memory>
 #include <utility>
 
@@ -29,24 +29,20 @@ class ViewSystem {
   MeshId model(std::string_view name);
   MeshId add_model(std::string name, MeshData mesh) { return models_.add(std::move(name), std::move(mesh)); }
 
-  template <class T>
-  T& set_renderer(std::unique_ptr<T> renderer) {
-    T& ref = *renderer;
-    renderer_ = std::move(renderer);
-    return ref;
-  }
-  void remove_renderer() { renderer_.reset(); }
-  Renderer* renderer() const { return renderer_.get(); }
+  // Only a world whose frames someone draws pays for extracting them.
+  void set_extracting(bool on) { extracting_ = on; }
+  bool extracting() const { return extracting_; }
 
   // The drawable's size in pixels; the cameras' aspect follows it.
   void set_target_size(int width, int height) { target_ = {0, 0, width, height}; }
   Viewport target() const { return target_; }
 
-  // Run by the world after late updates and the transform sync, one after the other.
+  // Run by the world after late updates and the transform sync.
   void extract();
-  void draw();
-  // What the last render step handed the renderer.
+  // The picture of the last frame, whole until the next frame's extraction: the host hands it
+  // to its renderer once the world's frame has ended.
   const RenderFrame& frame() const { return frame_; }
+  void draw_with(Renderer& renderer) const { renderer.draw(frame_, assets_); }
 
  private:
   World& world_;
@@ -56,7 +52,7 @@ class ViewSystem {
   FrameExtractor extractor_;
   RenderFrame frame_;
   Viewport target_;
-  std::unique_ptr<Renderer> renderer_;
+  bool extracting_ = false;
 };
 
 }  // namespace engine

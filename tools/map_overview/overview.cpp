@@ -175,13 +175,14 @@ engine::Result<void> write_overview(const std::filesystem::path& assets, std::in
   auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / render::k_font_file);
   if (!renderer) return engine::Error{"cannot draw " + png.string() + ": " + renderer.error()};
   world.view().set_target_size(width, height);
-  world.view().set_renderer(std::move(renderer.value()));
+  world.view().set_extracting(true);
   world.step(1);
+  world.view().draw_with(*renderer.value());
   engine::Sprite picture;
   picture.width = width;
   picture.height = height;
   picture.pixels = gl.value()->read_pixels();
-  world.view().remove_renderer();  // its GL objects go while the context is still there
+  renderer.value().reset();  // its GL objects go while the context is still there
   return platform::write_png(png, picture);
 }
 

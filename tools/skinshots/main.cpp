@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   engine::World world;
   world.services().emplace<engine::Resources>(world, assets.string());
   world.view().set_target_size(big, big);
-  world.view().set_renderer(std::move(renderer.value()));
+  world.view().set_extracting(true);
   engine::GameObject& sun = world.create_object("light");
   sun.transform().set_local_euler_angles(k_light_angles);
   auto& light = sun.add_component<engine::Light>();
@@ -125,12 +125,13 @@ int main(int argc, char** argv) {
     eye.transform().set_position({distance, 0.0f, 0.0f});
     eye.transform().look_at(engine::Vec3{0.0f});
     world.step(1);
+    world.view().draw_with(*renderer.value());
     const engine::Sprite picture = average_down(gl.value()->read_pixels(), k_picture_size, k_supersample);
     const std::filesystem::path file = out / (std::to_string(skin) + ".png");
     if (auto written = platform::write_png(file, picture); !written) return fail(written.error());
   }
   gl.value()->bind();
-  world.view().remove_renderer();
+  renderer.value().reset();
   std::printf("skinshots: %d pictures in %s\n", ZandrelSkyvane::k_game_pool_item_count, out.string().c_str());
   return 0;
 }

@@ -34,28 +34,21 @@ struct Everything : Component {
   std::vector<std::string>& log_;
 };
 
-struct LoggingRenderer : Renderer {
-  explicit LoggingRenderer(std::vector<std::string>& log) : log_(log) {}
-  void draw(const RenderFrame&, const ViewAssets&) override { log_.push_back("render"); }
-  std::vector<std::string>& log_;
-};
-
 TEST(FrameOrder, RunsEveryPhaseInItsPlace) {
   std::vector<std::string> log;
   World world;
   world.set_fixed_delta_time(1.0f / 60.0f);
   const FrameHook hook = world.on_frame_start(FramePhase::drivers, [&] { log.push_back("frame start"); });
-  world.view().set_renderer(std::make_unique<LoggingRenderer>(log));
   world.create_object("o").add_component<Everything>(log);
 
   world.step(1);
   // No fixed update yet: like every callback it waits for start.
   EXPECT_EQ(log, (std::vector<std::string>{"frame start", "start", "update", "tween", "delayed call",
-                                           "late update", "render", "routine end of frame"}));
+                                           "late update", "routine end of frame"}));
   log.clear();
   world.step(1);
   EXPECT_EQ(log, (std::vector<std::string>{"frame start", "fixed update", "routine fixed", "update", "routine frame",
-                                           "late update", "render"}));
+                                           "late update"}));
 }
 
 TEST(FrameOrder, FixedStepsFollowGameTime) {

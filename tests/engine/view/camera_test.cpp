@@ -8,7 +8,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/view/recording_renderer.hpp"
 #include "engine/view/view_system.hpp"
 
 namespace engine {
@@ -22,7 +21,7 @@ Vec3 ndc(const CameraView& view, Vec3 world) {
 
 TEST(Camera, KnownWorldPointsLandOnTheirClipCoordinates) {
   World world;
-  auto& renderer = world.view().set_renderer(std::make_unique<RecordingRenderer>());
+  world.view().set_extracting(true);
   world.view().set_target_size(540, 960);
   Camera& camera = world.create_object("camera").add_component<Camera>();
   camera.set_field_of_view(60.0f);
@@ -49,7 +48,7 @@ TEST(Camera, KnownWorldPointsLandOnTheirClipCoordinates) {
   for (const Case& c : cases) {
     camera.transform().set_euler_angles(c.camera_euler);
     world.step(1);
-    const Vec3 p = ndc(renderer.last_frame().cameras.at(0), c.world);
+    const Vec3 p = ndc(world.view().frame().cameras.at(0), c.world);
     EXPECT_NEAR(p.x, c.expected.x, 1e-4f) << c.what;
     EXPECT_NEAR(p.y, c.expected.y, 1e-4f) << c.what;
     if (c.depth) {

@@ -12,7 +12,6 @@
 #include "engine/view/camera.hpp"
 #include "engine/view/light.hpp"
 #include "engine/view/mesh_renderer.hpp"
-#include "engine/view/recording_renderer.hpp"
 #include "engine/view/text_mesh.hpp"
 #include "engine/view/view_system.hpp"
 
@@ -21,7 +20,8 @@ namespace {
 
 class FrameExtractorTest : public ::testing::Test {
  protected:
-  FrameExtractorTest() : renderer_(world_.view().set_renderer(std::make_unique<RecordingRenderer>())) {
+  FrameExtractorTest() {
+    world_.view().set_extracting(true);
     world_.view().set_target_size(540, 960);
     mesh_ = world_.view().assets().meshes.add({});
   }
@@ -31,12 +31,11 @@ class FrameExtractorTest : public ::testing::Test {
   }
   const RenderFrame& frame() {
     world_.step(1);
-    return renderer_.last_frame();
+    return world_.view().frame();
   }
   static Vec3 position_of(const Mat4& m) { return Vec3(m[3]); }
 
   World world_;
-  RecordingRenderer& renderer_;
   MeshId mesh_;
 };
 
@@ -166,15 +165,48 @@ TEST_F(FrameExtractorTest, EachParticleSystemIsOneBatchOfWorldSpaceQuads) {
   }
 }
 
-TEST(ViewSystem, WithoutARendererNothingIsExtracted) {
+TEST(ViewSystem, OnlyAWorldAskedForFramesExtractsThem) {
   World world;
   world.create_object("arrow").add_component<MeshRenderer>(world.view().assets().meshes.add({}), MaterialId{});
   world.step(3);
   EXPECT_TRUE(world.view().frame().meshes.empty());
-  RecordingRenderer& renderer = world.view().set_renderer(std::make_unique<RecordingRenderer>());
-  world.step(2);
-  EXPECT_EQ(renderer.frames_drawn(), 2);
+  world.view().set_extracting(true);
+  world.step(1);
   EXPECT_EQ(world.view().frame().meshes.size(), 1u);
+}
+
+// The host draws once the world's frame has ended, after that frame's destroys.
+TEST_F(FrameExtractorTest, APictureStaysWholeAfterItsFrameDestroyedWhatItShows) {
+  GameObject& label = world_.create_object("label");
+  label.add_component<TextMesh>().set_text(std::string(40, 'x'));  // longer than any in-place string
+  world_.step(1);
+  world_.destroy(label);
+  const RenderFrame& shown = frame();
+  ASSERT_EQ(shown.texts.size(), 1u) << "taken before the frame's destroys";
+  EXPECT_EQ(shown.texts[0].text, std::string(40, 'x'));
+  EXPECT_TRUE(frame().texts.empty());
+}
+
+TEST(ViewSystem, ReleasedAssetsTravelInTheNextFrameWhetherDrawnOrNot) {
+  World world;
+  ViewAssets& assets = world.view().assets();
+  const MeshId mesh = assets.meshes.add({});
+  const TextureId texture = assets.textures.add({});
+  assets.meshes.release(mesh);
+  assets.textures.release(texture);
+  world.view().set_extracting(true);
+  world.step(1);
+  EXPECT_EQ(world.view().frame().released.meshes, std::vector<MeshId>{mesh});
+  EXPECT_EQ(world.view().frame().released.textures, std::vector<TextureId>{texture});
+  world.step(1);
+  EXPECT_TRUE(world.view().frame().released.meshes.empty()) << "each id once";
+
+  // A world nobody draws keeps no list of them.
+  world.view().set_extracting(false);
+  for (int i = 0; i < 3; ++i) assets.meshes.release(assets.meshes.add({}));
+  world.step(1);
+  world.step(1);
+  EXPECT_TRUE(world.view().frame().released.meshes.empty());
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/view/recording_renderer.hpp"
 #include "engine/view/view_system.hpp"
 #include "engine/ui/ui_scene.hpp"
 
@@ -31,8 +30,8 @@ class UiExtractorTest : public ::testing::Test {
  protected:
   UiExtractorTest()
       : assets_(fs::temp_directory_path() / ("skyvane_ui_view_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-        renderer_(scene_.world.view().set_renderer(std::make_unique<RecordingRenderer>())) {
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    scene_.world.view().set_extracting(true);
     fs::create_directories(assets_ / "images");
     scene_.world.services().emplace<Resources>(scene_.world, assets_.string());
     set_log_sink([this](LogLevel level, std::string_view line) {
@@ -58,13 +57,12 @@ class UiExtractorTest : public ::testing::Test {
   }
   const std::vector<UiItem>& ui() {
     scene_.world.step(1);
-    return renderer_.last_frame().ui;
+    return scene_.world.view().frame().ui;
   }
   static Vec2 extent(const UiItem& item) { return item.quad.corners[2] - item.quad.corners[0]; }
 
   fs::path assets_;
   test::UiScene scene_;
-  RecordingRenderer& renderer_;
   std::vector<std::string> errors_;
 };
 

@@ -15,7 +15,6 @@
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/view/mesh_renderer.hpp"
-#include "engine/view/recording_renderer.hpp"
 #include "engine/view/text_mesh.hpp"
 #include "engine/view/view_system.hpp"
 #include "game/look/gate_look.hpp"
@@ -36,7 +35,8 @@ constexpr float k_near = 1e-3f;
 
 class MapLookTest : public ::testing::Test {
  protected:
-  MapLookTest() : renderer_(world_.view().set_renderer(std::make_unique<engine::RecordingRenderer>())) {
+  MapLookTest() {
+    world_.view().set_extracting(true);
     engine::set_log_sink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors_.emplace_back(line);
     });
@@ -51,7 +51,7 @@ class MapLookTest : public ::testing::Test {
     world_.step(1);
     return *map;
   }
-  const engine::RenderFrame& frame() const { return renderer_.last_frame(); }
+  const engine::RenderFrame& frame() const { return world_.view().frame(); }
   const engine::TextItem* text_at(Vec3 position) const {
     for (const engine::TextItem& t : frame().texts)
       if (glm::distance(Vec3(t.world[3]), position) < k_near) return &t;
@@ -67,7 +67,6 @@ class MapLookTest : public ::testing::Test {
 
   engine::World world_;
   engine::Resources resources_{world_, SKYVANE_ASSETS_DIR};
-  engine::RecordingRenderer& renderer_;
   std::vector<std::string> errors_;
 };
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/view/camera.hpp"
-#include "engine/view/recording_renderer.hpp"
 #include "engine/view/view_system.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/swarm_builder.hpp"
@@ -19,12 +18,11 @@ using engine::Vec4;
 
 class SwarmLookTest : public SwarmTestWorld {
  protected:
-  SwarmLookTest() : renderer_(world_.view().set_renderer(std::make_unique<engine::RecordingRenderer>())) {
+  SwarmLookTest() {
+    world_.view().set_extracting(true);
     world_.view().set_target_size(540, 960);
   }
-  const engine::RenderFrame& frame() const { return renderer_.last_frame(); }
-
-  engine::RecordingRenderer& renderer_;
+  const engine::RenderFrame& frame() const { return world_.view().frame(); }
 };
 
 // In the camera's view volume: inside the picture and between the clip planes.
