@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/view/view_system.hpp"
+#include "game/look/look.hpp"
 #include "render/gl_renderer.hpp"
 
 namespace app {
@@ -22,7 +23,7 @@ engine::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::World& worl
   std::string error;
   auto window = platform::SdlWindow::open(k_title, size, error);
   if (!window) return engine::Error{"cannot open a window: " + error + "; --headless runs without one"};
-  auto renderer = render::GlRenderer::create(window->api(), assets / render::k_font_file);
+  auto renderer = render::GlRenderer::create(window->api(), assets / ZandrelSkyvane::k_font_file);
   if (!renderer)
     return engine::Error{std::string("cannot draw in the window (") + render::gl_api_name(window->api()) +
                          "): " + renderer.error()};

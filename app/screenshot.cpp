@@ -10,6 +10,7 @@
 #include "engine/input/input.hpp"
 #include "engine/resources/sprite.hpp"
 #include "engine/view/view_system.hpp"
+#include "game/look/look.hpp"
 #include "platform/png_file.hpp"
 #include "render/gl_renderer.hpp"
 
@@ -38,7 +39,7 @@ engine::Result<std::unique_ptr<Screenshot>> Screenshot::open(engine::World& worl
   auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, settings.width, settings.height);
   if (!gl) return engine::Error{"cannot take a screenshot: " + gl.error()};
   gl.value()->bind();
-  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / render::k_font_file);
+  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / ZandrelSkyvane::k_font_file);
   if (!renderer) return engine::Error{"cannot take a screenshot: " + renderer.error()};
   std::unique_ptr<Screenshot> shot(new Screenshot(world, std::move(settings), std::move(gl.value())));
   shot->renderer_ = std::move(renderer.value());

@@ -16,6 +16,7 @@
 #include "engine/core/world.hpp"
 #include "engine/view/view_system.hpp"
 #include "game/flow/game_controller.hpp"
+#include "game/look/look.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "render/gl_renderer.hpp"
 
@@ -44,7 +45,7 @@ void BM_RenderFrame(benchmark::State& state) {
     return;
   }
   (*gl)->bind();
-  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, std::filesystem::path(SKYVANE_ASSETS_DIR) / render::k_font_file);
+  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, std::filesystem::path(SKYVANE_ASSETS_DIR) / ZandrelSkyvane::k_font_file);
   if (!renderer) {
     state.SkipWithError(renderer.error().c_str());
     return;

@@ -15,9 +15,6 @@
 
 namespace render {
 
-// The game's one font, below the assets folder.
-inline constexpr const char* k_font_file = "fonts/Comfortaa-Bold.ttf";
-
 struct FrameStats {
   int draw_calls = 0;
   int instances = 0;

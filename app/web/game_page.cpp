@@ -11,6 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/view/renderer.hpp"
 #include "engine/view/view_system.hpp"
+#include "game/look/look.hpp"
 #include "render/gl_renderer.hpp"
 
 namespace app::web {
@@ -39,7 +40,7 @@ engine::Result<std::unique_ptr<GamePage>> GamePage::open(engine::World& world, c
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(k_canvas, &attributes);
   if (context <= 0) return engine::Error{"this browser gives the page no WebGL 2"};
   emscripten_webgl_make_context_current(context);
-  auto renderer = render::GlRenderer::create(render::GlApi::es_300, assets / render::k_font_file);
+  auto renderer = render::GlRenderer::create(render::GlApi::es_300, assets / ZandrelSkyvane::k_font_file);
   if (!renderer) {
     emscripten_webgl_destroy_context(context);
     return engine::Error{"cannot draw in the page (WebGL 2): " + renderer.error()};

@@ -16,6 +16,9 @@ class World;
 
 namespace ZandrelSkyvane {
 
+// The one typeface of every label, below the assets folder: the renderer is handed it.
+inline constexpr const char* k_font_file = "fonts/Comfortaa-Bold.ttf";
+
 enum class LookMaterial {
   solid,   // lit, opaque
   glass,   // lit, translucent and double-sided: gate panels

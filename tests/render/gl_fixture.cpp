@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/look/look.hpp"
+
 namespace render::testing {
 
 void GlFixture::open(int width, int height) {
@@ -12,7 +14,7 @@ void GlFixture::open(int width, int height) {
     GTEST_SKIP() << gl.error();
   }
   gl_ = std::move(gl.value());
-  auto renderer = GlRenderer::create(GetParam(), std::filesystem::path(SKYVANE_ASSETS_DIR) / k_font_file);
+  auto renderer = GlRenderer::create(GetParam(), std::filesystem::path(SKYVANE_ASSETS_DIR) / ZandrelSkyvane::k_font_file);
   ASSERT_TRUE(renderer) << renderer.error();
   renderer_ = std::move(renderer.value());
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/look/look.hpp"
 #include "render/gl_renderer.hpp"
 #include "render/sdf_font.hpp"
 
@@ -14,7 +15,7 @@ namespace {
 
 const SdfFont& shipped_font() {
   static const SdfFont font = [] {
-    auto loaded = SdfFont::load(std::filesystem::path(SKYVANE_ASSETS_DIR) / k_font_file);
+    auto loaded = SdfFont::load(std::filesystem::path(SKYVANE_ASSETS_DIR) / ZandrelSkyvane::k_font_file);
     EXPECT_TRUE(loaded) << loaded.error();
     return std::move(loaded.value());
   }();

@@ -14,6 +14,7 @@
 #include "engine/view/light.hpp"
 #include "engine/view/text_mesh.hpp"
 #include "engine/view/view_system.hpp"
+#include "game/look/look.hpp"
 #include "game/track/map_file.hpp"
 #include "game/track/map_template.hpp"
 #include "game/track/podium.hpp"
@@ -172,7 +173,7 @@ engine::Result<void> write_overview(const std::filesystem::path& assets, std::in
   auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, width, height);
   if (!gl) return engine::Error{"cannot draw " + png.string() + ": " + gl.error()};
   gl.value()->bind();
-  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / render::k_font_file);
+  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / ZandrelSkyvane::k_font_file);
   if (!renderer) return engine::Error{"cannot draw " + png.string() + ": " + renderer.error()};
   world.view().set_target_size(width, height);
   world.view().set_extracting(true);

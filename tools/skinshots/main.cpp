@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   auto gl = platform::OffscreenGl::open(render::GlApi::desktop_330, big, big);
   if (!gl) return fail(gl.error());
   gl.value()->bind();
-  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / render::k_font_file);
+  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, assets / ZandrelSkyvane::k_font_file);
   if (!renderer) return fail(renderer.error());
   renderer.value()->set_clear_colour(engine::Vec4{0.0f});
 
