@@ -10,7 +10,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/host/host_messages.hpp"
-#include "engine/host/recording_host.hpp"
+#include "tests/support/recording_host.hpp"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/recording_audio_backend.hpp"
+#include "tests/support/recording_audio_backend.hpp"
 #include "engine/core/world.hpp"
 
 namespace engine {

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/recording_audio_backend.hpp"
+#include "tests/support/recording_audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/read_text_file.hpp"
 #include "engine/core/world.hpp"
 #include "app/sqlite_preference_store.hpp"
-#include "engine/host/recording_host.hpp"
+#include "tests/support/recording_host.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -23,7 +23,7 @@
 #include "game/flow/game_scene.hpp"
 #include "game/flow/register_game.hpp"
 #include "game/host/korvat_ads_manager.hpp"
-#include "game/host/recording_analytics.hpp"
+#include "tests/support/recording_analytics.hpp"
 
 namespace ZandrelSkyvane {
 

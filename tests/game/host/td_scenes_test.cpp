@@ -11,7 +11,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "game/host/recording_analytics.hpp"
+#include "tests/support/recording_analytics.hpp"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/view/text_mesh.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/host/recording_analytics.hpp"
+#include "tests/support/recording_analytics.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/swarm_builder.hpp"

@@ -1,4 +1,4 @@
-#include "engine/audio/recording_audio_backend.hpp"
+#include "tests/support/recording_audio_backend.hpp"
 
 namespace engine {
 

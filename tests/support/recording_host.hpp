@@ -1,5 +1,5 @@
 #pragma once
-// A host that only remembers what was asked of it: for tests and for running without one.
+// A host that only remembers what was asked of it.
 #include <cstdint>
 #include <span>
 #include <string>
