@@ -246,9 +246,12 @@ void ArrowPapaController::update_arrow_location(engine::Vec3 location) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(controller ? controller->offset : 0.0f));
   engine::log_debug(text);
+  place_core(std::clamp(location.x, -full_count, full_count));
+}
+
+void ArrowPapaController::place_core(float x) {
   engine::Transform* core = arrow_core.get();
   if (!core) return;
-  const float x = std::clamp(location.x, -full_count, full_count);
   core->set_local_position({x, k_core_position.y, 0.0f});
   core->set_local_scale(core_squash_scale(x, full_count, arrow_group_scale_zoom_with_x_aixs,
                                           arrow_group_scale_zoom_with_y_aixs, arrow_core_scale_z_axis));

@@ -72,6 +72,9 @@ class ArrowPapaController : public engine::Component {
   static engine::Vec3 GetBezierPoint(float t, engine::Vec3 start, engine::Vec3 center, engine::Vec3 end);
   void on_touch_move(engine::Vec3 location);
   void update_arrow_location(engine::Vec3 location);
+  // The core `x` to the side of the track, squashed the nearer it is to the band's edge: what
+  // steering does, whichever bound its caller keeps x within.
+  void place_core(float x);
 
   engine::Ref<engine::Transform> arrow_core;
   float arrow_group_scale_zoom_with_x_aixs = 1.0f;

@@ -1,19 +1,16 @@
 #include "game/swarm/arrow_papa_move_helper.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/swarm/arrow_formation.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
 
-constexpr float k_core_height = 1.5f;
 constexpr float k_units_per_half_screen = 4.0f;
 constexpr float k_band_half_width = 2.0f;
 
@@ -42,13 +39,8 @@ void ArrowPapaMoveHelper::update() {
   if (offset == engine::Vec3(0.0f)) offset = p;
   if (!(proportion > 0.0f)) return;
   const float dx = p.x - offset.x;
-  const float x =
-      std::clamp(transform().local_position().x + dx / proportion * k_units_per_half_screen, -k_band_half_width,
-                 k_band_half_width);
-  transform().set_local_position({x, k_core_height, 0.0f});
-  transform().set_local_scale(core_squash_scale(x, swarm->full_count, swarm->arrow_group_scale_zoom_with_x_aixs,
-                                                swarm->arrow_group_scale_zoom_with_y_aixs,
-                                                swarm->arrow_core_scale_z_axis));
+  swarm->place_core(std::clamp(transform().local_position().x + dx / proportion * k_units_per_half_screen,
+                               -k_band_half_width, k_band_half_width));
   offset = p;
 }
 
