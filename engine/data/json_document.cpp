@@ -35,6 +35,9 @@ class ErrorCatcher final : public nlohmann::json_sax<Json> {
 }  // namespace
 
 Result<Json> parse_json(std::string_view text) {
+  // The parser takes a NUL for the end of the text: "{}\0anything" would read as "{}".
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+    return Result<Json>::failure("a NUL character at byte " + std::to_string(nul));
   Json value = Json::parse(text.begin(), text.end(), nullptr, false);
   if (!value.is_discarded()) return value;
   ErrorCatcher catcher;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 namespace {
+
+using namespace std::string_view_literals;
 
 TEST(JsonDocument, MemberWritesBackCompactInDocumentOrder) {
   const auto doc = JsonDocument::parse(R"( { "save" : { "z" : 1, "b" : [ true, null, "s" ] }, "n" : 2.5 } )");
@@ -33,7 +36,7 @@ TEST(JsonDocument, DescendsThroughKeys) {
 
 TEST(JsonDocument, ErrorsAreValuesThatSayWhat) {
   struct Case {
-    const char* text;
+    std::string_view text;
     const char* member;  // null: the parse itself fails
     const char* error_has;
   };
@@ -41,6 +44,7 @@ TEST(JsonDocument, ErrorsAreValuesThatSayWhat) {
       {"{\"a\":tru}", nullptr, "column"},
       {"{\"a\":1} x", nullptr, "column"},
       {"", nullptr, "line 1"},
+      {"{\"a\":1}\0x"sv, nullptr, "NUL character at byte 7"},
       {"[1,2]", "a", "not an object"},
       {"{\"a\":1}", "b", "no member \"b\""},
   };

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -13,6 +14,8 @@
 
 namespace ZandrelSkyvane {
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr const char* k_key = "ZandrelSkyvaneZandrelSkyvane.PlayerData";
 constexpr const char* k_two_skins_first_time =
@@ -117,16 +120,17 @@ TEST_F(PlayerDataTest, CleanRestoresTheFirstTimeValuesAndTheTable) {
 
 TEST_F(PlayerDataTest, UnreadableStoredRecordIsKeptAsideAndPlayStartsAfresh) {
   const std::string corrupt_key = std::string(k_key) + ".corrupt";
-  const char* cases[] = {
-      "{\"coin\":12",                // cut off
-      "[1,2,3]",                     // not an object
-      R"({"coin":"lots"})",          // a member of the wrong type
-      R"({"skins":[{"unlock":1}]})",  // nested member of the wrong type
+  const std::string_view cases[] = {
+      "{\"coin\":12",                        // cut off
+      "[1,2,3]",                             // not an object
+      R"({"coin":"lots"})",                  // a member of the wrong type
+      R"({"skins":[{"unlock":1}]})",         // nested member of the wrong type
+      "{\"coin\":12}\0{\"coin\":7}"sv,       // a NUL after a whole record
   };
-  for (const char* text : cases) {
+  for (const std::string_view text : cases) {
     SCOPED_TRACE(text);
     errors_.clear();
-    put(text);
+    put(std::string(text));
     ASSERT_TRUE(store_->remove(corrupt_key));
     PlayerData& data = start_holder();
     EXPECT_EQ(stored(corrupt_key), text);
