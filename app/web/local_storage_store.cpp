@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 
+#include "app/web/storage_text.hpp"
+
 namespace app::web {
 namespace {
 
-// Each returns a malloc'd text (new_text, in page_text.js), or null: null for no value, or for no error.
+// Each returns why the call failed as a malloc'd text (new_text, in page_text.js), or null.
 // clang-format off
 // A page denied storage throws on reaching it; a full one can still be read.
 EM_JS(char*, storage_check, (), {
@@ -19,14 +21,18 @@ EM_JS(char*, storage_check, (), {
   }
 });
 
-EM_JS(char*, storage_get, (const char* key, int key_size), {
+// The value's code units go to *units (malloc'd, null for no value) and their count to *count.
+EM_JS(void, storage_get, (const char* key, int key_size, char16_t** units, int* count), {
   const value = localStorage.getItem(UTF8ToString(key, key_size));
-  return value === null ? 0 : new_text(value);
+  // Copied first: the copy may grow the memory, and with it replace HEAPU32.
+  const copy = value === null ? 0 : new_units(value);
+  HEAPU32[units >> 2] = copy;
+  HEAP32[count >> 2] = value === null ? 0 : value.length;
 });
 
-EM_JS(char*, storage_set, (const char* key, int key_size, const char* value, int value_size), {
+EM_JS(char*, storage_set, (const char* key, int key_size, const char16_t* units, int count), {
   try {
-    localStorage.setItem(UTF8ToString(key, key_size), UTF8ToString(value, value_size));
+    localStorage.setItem(UTF8ToString(key, key_size), units_text(units, count));
     return 0;
   } catch (e) {
     return new_text(String(e));
@@ -43,7 +49,10 @@ EM_JS(char*, storage_remove, (const char* key, int key_size), {
 });
 // clang-format on
 
-int size_of(std::string_view text) { return static_cast<int>(text.size()); }
+template <class Text>
+int size_of(const Text& text) {
+  return static_cast<int>(text.size());
+}
 
 // The text behind a malloc'd pointer, which it frees.
 std::optional<std::string> take(char* text) {
@@ -66,13 +75,21 @@ engine::Result<std::unique_ptr<LocalStorageStore>> LocalStorageStore::open() {
 }
 
 std::optional<std::string> LocalStorageStore::get(std::string_view key) const {
-  return take(storage_get(key.data(), size_of(key)));
+  char16_t* units = nullptr;
+  int count = 0;
+  storage_get(key.data(), size_of(key), &units, &count);
+  if (!units) return std::nullopt;
+  std::string value = bytes_of_units({units, static_cast<std::size_t>(count)});
+  std::free(units);
+  return value;
 }
 
 bool LocalStorageStore::has(std::string_view key) const { return get(key).has_value(); }
 
 engine::Result<> LocalStorageStore::set(std::string_view key, std::string_view value) {
-  return outcome(storage_set(key.data(), size_of(key), value.data(), size_of(value)), "write");
+  const engine::Result<std::u16string> units = units_of_bytes(value);
+  if (!units) return engine::Error{"local storage: write failed: " + units.error()};
+  return outcome(storage_set(key.data(), size_of(key), units->data(), size_of(*units)), "write");
 }
 
 engine::Result<> LocalStorageStore::remove(std::string_view key) {

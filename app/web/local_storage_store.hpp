@@ -1,7 +1,7 @@
 #pragma once
 // The browser's preference store: the page's local storage, under the same keys and with the
-// same text as the desktop's SQLite file. Local storage holds UTF-16 strings, so a value goes
-// in and comes back as UTF-8 text; the record is JSON, which always is.
+// same text as the desktop's SQLite file. A stored string is read whole and written back
+// unchanged, NULs and lone surrogates included (storage_text.hpp).
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +18,8 @@ class LocalStorageStore final : public engine::PreferenceStore {
 
   std::optional<std::string> get(std::string_view key) const override;
   bool has(std::string_view key) const override;
-  // A full storage is a failure, as a full disk is on a desktop.
+  // A full storage is a failure, as a full disk is on a desktop; so are bytes that are not
+  // text local storage can hold.
   engine::Result<> set(std::string_view key, std::string_view value) override;
   engine::Result<> remove(std::string_view key) override;
 

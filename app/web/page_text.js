@@ -5,3 +5,21 @@ function new_text(text) {
   stringToUTF8(text, copy, size);
   return copy;
 }
+
+// A JS string's UTF-16 code units, every one as it is, as a malloc'd copy (never null) that the
+// C++ side takes and frees.
+function new_units(text) {
+  const copy = _malloc(Math.max(2 * text.length, 2));
+  for (let i = 0; i < text.length; ++i) HEAPU16[(copy >> 1) + i] = text.charCodeAt(i);
+  return copy;
+}
+
+// The string of `count` UTF-16 code units at `units`, in slices: a call takes only so many
+// arguments.
+function units_text(units, count) {
+  const slice = 8192;
+  let text = '';
+  for (let at = 0; at < count; at += slice)
+    text += String.fromCharCode.apply(null, HEAPU16.subarray((units >> 1) + at, (units >> 1) + Math.min(count, at + slice)));
+  return text;
+}

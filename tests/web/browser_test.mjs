@@ -64,10 +64,10 @@ after(async () => {
 });
 
 // A page in a fresh context: its local storage starts empty, as a first visit's does, unless
-// `prepare` (run in the page before the game) fills it.
-async function open(query = '', prepare = undefined) {
+// `prepare` (run in the page before the game, given `arg`) fills it.
+async function open(query = '', prepare = undefined, arg = undefined) {
   const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
-  if (prepare) await context.addInitScript(prepare);
+  if (prepare) await context.addInitScript(prepare, arg);
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -149,6 +149,35 @@ test('a full local storage is an error line, and the game plays on from the firs
   await page.waitForFunction(() => Module.skyvane.events.some((line) => line.includes('"Map_0"')));
   await context.close();
 });
+
+// Stored records the record's reader refuses, each a JS string with one code unit that UTF-8
+// text cannot hold as it is: the whole string must be kept, unchanged, under the backup key.
+const unreadableRecords = [
+  { name: 'a NUL after a whole record', head: '{"coin":777}', unit: 0x0000, tail: '{"coin":1}' },
+  { name: 'a NUL inside a string', head: '{"coin":777,"skins":[{"unlock_type":"vi', unit: 0x0000, tail: 'deo"}]}' },
+  { name: 'a lone high surrogate before a quote', head: '{"coin":777,"skins":[{"unlock_type":"video', unit: 0xd800,
+    tail: '"}]}' },
+  { name: 'a lone low surrogate at the end', head: '{"coin":777}', unit: 0xdc00, tail: '' },
+];
+
+for (const record of unreadableRecords) {
+  test(`a stored record with ${record.name} is kept whole aside, and play starts afresh`, async () => {
+    const seed = ({ key, head, unit, tail }) => {
+      // Built here: a lone surrogate would not survive the trip from the test to the page.
+      window.seededRecord = head + String.fromCharCode(unit) + tail;
+      localStorage.setItem(key, window.seededRecord);
+    };
+    const { context, page, problems } = await open('', seed, { key: recordKey, ...record });
+    const kept = await page.evaluate((key) => localStorage.getItem(`${key}.corrupt`) === window.seededRecord, recordKey);
+    assert.ok(kept, 'the backup holds the stored string unchanged');
+    const fresh = JSON.parse(await page.evaluate((key) => localStorage.getItem(key), recordKey));
+    assert.equal(fresh.coin, 150, 'play starts from the first-time record');
+    assert.equal(problems.length, 1, problems.join('\n'));
+    assert.match(problems[0], new RegExp(`^error: stored ${recordKey} is unreadable \\(.+\\); ` +
+      `kept it as ${recordKey}\\.corrupt and started from the first-time values$`));
+    await context.close();
+  });
+}
 
 test('a bad option in the address is one line on the page, and the game does not start', async () => {
   const cases = [
