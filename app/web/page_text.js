@@ -23,3 +23,12 @@ function units_text(units, count) {
     text += String.fromCharCode.apply(null, HEAPU16.subarray((units >> 1) + at, (units >> 1) + Math.min(count, at + slice)));
   return text;
 }
+
+// Why a call threw, as new_text; a thrown value that cannot be made a string is named by its type.
+function thrown_text(error) {
+  try {
+    return new_text(String(error));
+  } catch (e) {
+    return new_text('a thrown ' + typeof error);
+  }
+}

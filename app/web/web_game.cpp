@@ -50,8 +50,6 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
   auto page = GamePage::open(g.world_, assets, !g.moment_);
   if (!page) return engine::Error{page.error()};
   g.page_ = std::move(page.value());
-  auto store = LocalStorageStore::open();
-  if (!store) return engine::Error{store.error()};
 
   std::string error;
   auto audio = OpenAlAudioBackend::open(error);
@@ -63,7 +61,7 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
   // As headless, a run to a moment only notes its vibrations in the host log it does not have.
   if (!g.moment_) host.vibrate = [&g](int milliseconds) { g.page_->vibrate(milliseconds); };
   if (auto added =
-          add_game_services(g.world_, std::move(store.value()), assets, std::move(audio), desktop_host_maker(host));
+          add_game_services(g.world_, LocalStorageStore::open(), assets, std::move(audio), desktop_host_maker(host));
       !added)
     return engine::Error{added.error()};
   g.world_.services().add<ZandrelSkyvane::Analytics>(

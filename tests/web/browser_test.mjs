@@ -179,6 +179,40 @@ for (const record of unreadableRecords) {
   });
 }
 
+// A page whose storage throws: one line, and the game plays on without saving.
+const throwingStorage = [
+  {
+    name: 'local storage denied to the page',
+    prepare: () => Object.defineProperty(window, 'localStorage', {
+      get() { throw new DOMException('access denied', 'SecurityError'); },
+    }),
+    line: 'error: local storage: unusable: SecurityError: access denied; the game plays on without saving',
+  },
+  {
+    name: 'a read that throws',
+    prepare: (key) => {
+      localStorage.setItem(key, '{"coin":777}');
+      Storage.prototype.getItem = () => { throw new Error('no reading'); };
+    },
+    line: 'error: local storage: read failed: Error: no reading; the game plays on without saving',
+    stored: '{"coin":777}',
+  },
+];
+
+for (const storage of throwingStorage) {
+  test(`${storage.name} is one error line, and the game plays on without saving`, async () => {
+    const { context, page, problems } = await open('', storage.prepare, recordKey);
+    await page.mouse.click(entryStart.x, entryStart.y);
+    await page.waitForFunction(() => Module.skyvane.events.some((line) => line.includes('"Map_0"')));
+    assert.deepEqual(problems, [storage.line]);
+    if (storage.stored) {
+      // Read past the page's broken getItem: the record it could not read is not saved over.
+      assert.equal(await page.evaluate((key) => localStorage[key], recordKey), storage.stored);
+    }
+    await context.close();
+  });
+}
+
 test('a bad option in the address is one line on the page, and the game does not start', async () => {
   const cases = [
     { query: '?seed=seven', line: "skyvane: option --seed: 'seven' is not a whole number from 0 to 4294967295" },
