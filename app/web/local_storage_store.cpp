@@ -10,7 +10,7 @@
 namespace app::web {
 namespace {
 
-// Each returns why the storage call threw (thrown_text, in page_text.js), or null when none did.
+// Each returns why the storage call failed (thrown_text, in page_text.js), or null when it did not.
 // clang-format off
 // A page denied storage throws on reaching it; a full one can still be read.
 EM_JS(char*, storage_check, (), {

@@ -29,6 +29,16 @@ EM_JS(char*, page_arguments, (), {
   return new_text(JSON.stringify(args));
 });
 
+// Decoded as the page decodes UTF-8, a byte that is no text shows as U+FFFD; stdio's decoding
+// would join it with the bytes after it into another character.
+EM_JS(void, log_line, (int error, const char* line, int size), {
+  const text = new TextDecoder().decode(HEAPU8.subarray(line, line + size));
+  if (error)
+    console.error("error: " + text);
+  else
+    console.log(text);
+});
+
 EM_JS(void, show_problem, (const char* line), {
   const text = UTF8ToString(line);
   Module.skyvane.problem = text;
@@ -62,9 +72,7 @@ void frame(void* game) {
 int main() {
   // The console is the page's debug log.
   engine::set_log_sink([](engine::LogLevel level, std::string_view line) {
-    const bool error = level == engine::LogLevel::Error;
-    std::fprintf(error ? stderr : stdout, "%s%.*s\n", error ? "error: " : "", static_cast<int>(line.size()),
-                 line.data());
+    log_line(level == engine::LogLevel::Error, line.data(), static_cast<int>(line.size()));
   });
   auto options = app::parse_flags(arguments());
   if (!options) {

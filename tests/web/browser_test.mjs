@@ -175,6 +175,8 @@ for (const record of unreadableRecords) {
     assert.equal(problems.length, 1, problems.join('\n'));
     assert.match(problems[0], new RegExp(`^error: stored ${recordKey} is unreadable \\(.+\\); ` +
       `kept it as ${recordKey}\\.corrupt and started from the first-time values$`));
+    // Well-formed text: a lone surrogate in it would not come back from UTF-8 unchanged.
+    assert.equal(Buffer.from(problems[0]).toString(), problems[0]);
     await context.close();
   });
 }
