@@ -1,6 +1,7 @@
 // The web build in Debian's headless Chromium (software WebGL): a level played with the mouse
-// from the entry screen to the result screen with the record in local storage, and frames of
-// the page's fixed-clock run compared with the desktop's reference pictures.
+// from the entry screen to the result screen with the record in local storage, the page on bad
+// stored records and on a storage that throws, and frames of the page's fixed-clock run
+// compared with the desktop's reference pictures.
 // Needs `scripts/web --build-only` first; CI runs it after that.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
