@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/component.hpp"
-#include "engine/ui/listeners.hpp"
+#include "engine/core/listeners.hpp"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
-#include "engine/ui/listeners.hpp"
+#include "engine/core/listeners.hpp"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
-// An ordered list of callbacks for a widget event. Invoking runs a copy of the list, so a
-// listener may add or remove listeners, or destroy the widget, without upsetting the call.
+// An ordered list of callbacks for an event. Invoking runs a copy of the list, so a
+// listener may add or remove listeners, or destroy the one who invokes, without upsetting the call.
 #include <cstddef>
 #include <functional>
 #include <utility>
