@@ -46,9 +46,10 @@ std::int32_t coins(engine::World& world) {
   return holder ? holder->player_data.coin : 0;
 }
 
-std::int32_t upgrade_levels(engine::World& world) {
+// Each level may reach the 32-bit limit, so their sum needs more.
+std::int64_t upgrade_levels(engine::World& world) {
   const Holder* holder = Holder::instance(world);
-  return holder ? holder->player_data.arrow_increase + holder->player_data.coin_increase : 0;
+  return holder ? std::int64_t{holder->player_data.arrow_increase} + holder->player_data.coin_increase : 0;
 }
 
 }  // namespace
@@ -80,8 +81,8 @@ void RunReporter::begin_run() {
   record_.map = player.realy_level;
   record_.arrow_level = player.arrow_increase;
   record_.coin_level = player.coin_increase;
-  const std::int32_t levels = upgrade_levels(world_);
-  record_.upgrades_bought = levels - levels_at_start_.value_or(levels);
+  const std::int64_t levels = upgrade_levels(world_);
+  record_.upgrades_bought = engine::saturate_int32(levels - levels_at_start_.value_or(levels));
   levels_at_start_ = levels;
   coins_at_start_ = player.coin;
   time_at_start_ = world_.time().time;
@@ -106,7 +107,7 @@ void RunReporter::observe() {
       record_.multiplier = game->Magnification();
       record_.residual = game->Residual();
       coins_at_end_ = coins(world_);
-      record_.coins_in_run = coins_at_end_ - coins_at_start_;
+      record_.coins_in_run = engine::saturating_sub(coins_at_end_, coins_at_start_);
       map_at_end_ = game->map_helper.id();
       phase_ = Phase::ScreenOpen;
       break;
@@ -116,7 +117,7 @@ void RunReporter::observe() {
       record_.coins_held = coins(world_);
       if (const Holder* holder = Holder::instance(world_))
         record_.next_price = holder->player_data.level_consume(ZandrelSkyvane::upgrade_in_turn(holder->player_data));
-      record_.coins_by_screen = record_.coins_held - coins_at_end_;
+      record_.coins_by_screen = engine::saturating_sub(record_.coins_held, coins_at_end_);
       phase_ = Phase::Waiting;
       finished_(record_);
       break;

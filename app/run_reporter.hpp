@@ -52,7 +52,7 @@ class RunReporter {
   RunRecord record_;
   std::int32_t coins_at_start_ = 0;
   double time_at_start_ = 0.0;
-  std::optional<std::int32_t> levels_at_start_;  // both upgrade levels added up
+  std::optional<std::int64_t> levels_at_start_;  // both upgrade levels added up
   std::int32_t coins_at_end_ = 0;
   engine::ObjectId map_at_end_;
   engine::Ref<engine::Component> watcher_;

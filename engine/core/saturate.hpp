@@ -24,6 +24,10 @@ constexpr std::int32_t saturating_add(std::int32_t a, std::int32_t b) {
   return saturate_int32(std::int64_t{a} + std::int64_t{b});
 }
 
+constexpr std::int32_t saturating_sub(std::int32_t a, std::int32_t b) {
+  return saturate_int32(std::int64_t{a} - std::int64_t{b});
+}
+
 constexpr std::int32_t saturating_mul(std::int32_t a, std::int32_t b) {
   return saturate_int32(std::int64_t{a} * std::int64_t{b});
 }
