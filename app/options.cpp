@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 
+#include "app/screen_size.hpp"
 #include "game/track/test_scenes.hpp"
 
 namespace app {
@@ -98,12 +99,10 @@ const std::map<std::string, ValueParser>& value_flags() {
        }},
       {"--size",
        [](Options& o, const std::string& flag, const std::string& v) -> std::optional<engine::Error> {
-         // A window larger than any screen is a typo, not a wish.
-         constexpr int k_largest = 16384;
          const auto x = v.find('x');
          int w = 0, h = 0;
          if (x == std::string::npos || !parse_number(v.substr(0, x), w) || !parse_number(v.substr(x + 1), h) ||
-             w < 1 || h < 1 || w > k_largest || h > k_largest)
+             w < 1 || h < 1 || w > k_largest_screen_side || h > k_largest_screen_side)
            return bad_value(flag, v, "a size WIDTHxHEIGHT in pixels, such as 540x960");
          o.width = w;
          o.height = h;

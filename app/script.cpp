@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
+#include "app/screen_size.hpp"
 #include "engine/core/read_text_file.hpp"
 
 namespace app {
@@ -42,12 +44,22 @@ bool parse_stamp(std::string_view word, ScriptCommand& c) {
   return parse_double(word, c.at) && c.at >= 0.0;
 }
 
-bool parse_point(std::string_view& rest, ScriptCommand& c) {
-  double x = 0.0, y = 0.0;
-  if (!parse_double(take_word(rest), x) || !parse_double(take_word(rest), y)) return false;
-  c.x = static_cast<float>(x);
-  c.y = static_cast<float>(y);
+// Points and frame steps become floats, and beyond a float's range that has no defined result.
+bool fits_float(double value) { return std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max()); }
+
+bool parse_float(std::string_view word, float& out) {
+  double value = 0.0;
+  if (!parse_double(word, value) || !fits_float(value)) return false;
+  out = static_cast<float>(value);
   return true;
+}
+
+bool parse_point(std::string_view& rest, ScriptCommand& c) {
+  return parse_float(take_word(rest), c.x) && parse_float(take_word(rest), c.y);
+}
+
+bool is_screen_side(float side) {
+  return side >= 1.0f && side <= static_cast<float>(k_largest_screen_side) && side == std::floor(side);
 }
 
 // Fills `c` from the words after the time; false when the line does not fit its command.
@@ -87,8 +99,7 @@ bool parse_command(std::string_view rest, ScriptCommand& c) {
   }
   if (verb == "screen") {
     c.kind = ScriptCommand::Kind::Screen;
-    return parse_point(rest, c) && c.x >= 1.0f && c.y >= 1.0f && c.x == std::floor(c.x) && c.y == std::floor(c.y) &&
-           trim(rest).empty();
+    return parse_point(rest, c) && is_screen_side(c.x) && is_screen_side(c.y) && trim(rest).empty();
   }
   if (verb == "video") {
     c.kind = ScriptCommand::Kind::Video;
@@ -97,7 +108,8 @@ bool parse_command(std::string_view rest, ScriptCommand& c) {
   }
   if (verb == "step") {
     c.kind = ScriptCommand::Kind::Step;
-    return c.by_frame && parse_double(take_word(rest), c.step) && c.step >= 0.0 && trim(rest).empty();
+    return c.by_frame && parse_double(take_word(rest), c.step) && c.step >= 0.0 && fits_float(c.step) &&
+           trim(rest).empty();
   }
   if (verb == "quit") {
     c.kind = ScriptCommand::Kind::Quit;

@@ -57,7 +57,7 @@ TEST(Script, ReadsTypingAndPressesByName) {
 TEST(Script, ReadsWhatARecordingWritesAfterTheTimedCommands) {
   const auto parsed = parse_script(
       "@2 up 10.25 20\n"
-      "@0 screen 540 960\n"
+      "@0 screen 16384 960\n"
       "5 quit\n"
       "@0 step 0.016\n"
       "@1 video recorded\n",
@@ -67,6 +67,7 @@ TEST(Script, ReadsWhatARecordingWritesAfterTheTimedCommands) {
   ASSERT_EQ(c.size(), 5u);
   EXPECT_FALSE(c[0].by_frame) << "time-stamped commands first";
   EXPECT_EQ(c[1].kind, Kind::Screen);
+  EXPECT_FLOAT_EQ(c[1].x, 16384.0f) << "the largest side a window may have";
   EXPECT_EQ(c[2].kind, Kind::Step) << "equal frames keep file order";
   EXPECT_EQ(c[2].step, 0.016);
   EXPECT_EQ(c[3].name, "recorded");
@@ -86,7 +87,10 @@ TEST(Script, ExactNumbersReadBackToTheSameBits) {
 TEST(Script, NamesTheFileAndLineOfWhatItCannotRead) {
   const char* bad[] = {"click login_start", "-1 quit", "1 jump", "1 click", "1 down 5", "1 up now", "1 host",
                        "x quit", "inf quit", "@ quit", "@-1 quit", "@1.5 quit", "1 step 0.1", "@1 step -0.1",
-                       "@1 screen 0 960", "@1 screen 540.5 960", "@1 video maybe", "@1 up 5", "1 type", "1 press"};
+                       "@1 screen 0 960", "@1 screen 540.5 960", "@1 video maybe", "@1 up 5", "1 type", "1 press",
+                       // Beyond an int, and beyond what a float holds.
+                       "@1 screen 16385 960", "@1 screen 540 4294967296", "1 down 1e39 5", "1 move 5 -1e39",
+                       "@1 up 1e300 5", "@1 step 1e39"};
   for (const char* line : bad) {
     const auto parsed = parse_script(std::string("0 quit\n") + line + "\n", "run.txt");
     ASSERT_FALSE(parsed.ok()) << line;
