@@ -10,6 +10,7 @@
 
 #include "app/host_screens.hpp"
 #include "app/line_file.hpp"
+#include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
 #include "engine/host/host_messages.hpp"
 
@@ -46,7 +47,7 @@ struct DesktopHost::State {
     if (!video_ends) return;
     const double left = *video_ends - world.time().real_time;
     if (left > 0.0) {
-      screens->show_video(static_cast<int>(std::ceil(left)));
+      screens->show_video(engine::saturate_int32(std::ceil(left)));
       return;
     }
     video_ends.reset();

@@ -27,10 +27,10 @@ struct RewardCounter : engine::Component {
 
 // A world with the UI and a desktop host whose screens are on.
 struct HostWorld {
-  DesktopHost& make_host(VideoAnswer video) {
+  DesktopHost& make_host(VideoAnswer video, double video_seconds = k_video_seconds) {
     DesktopHost::Settings settings;
     settings.video = video;
-    settings.video_delay = k_video_seconds;
+    settings.video_delay = video_seconds;
     settings.screens = true;
     auto made = DesktopHost::create(world_, std::move(settings));
     EXPECT_TRUE(made.ok()) << made.error();
@@ -79,6 +79,11 @@ TEST(HostScreens, AVideoCountsDownAndOnlyAWatchedOneFromThisHostPays) {
     EXPECT_FALSE(w.shown("host_video")) << "gone once watched";
     EXPECT_EQ(w.counter_.rewards, c.rewards);
   }
+}
+
+TEST_F(HostScreensTest, AVideoLongerThanTheCountdownCanShowCountsFromItsLargestNumber) {
+  make_host(VideoAnswer::Auto, 1e300).call("ShowVideo", {});
+  EXPECT_EQ(countdown(), "2147483647 s");
 }
 
 TEST_F(HostScreensTest, ClosingAVideoEarlyGrantsNothing) {
