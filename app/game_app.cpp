@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/analytics_sink.hpp"
@@ -214,7 +215,8 @@ bool GameApp::run_frame() {
 
 int GameApp::run() {
   State& p = *state_;
-  for (int frame = 0; !p.frames || frame < *p.frames; ++frame)
+  // Wide enough that a run without --frames never wraps its count.
+  for (std::uint64_t frame = 0; !p.frames || frame < static_cast<std::uint64_t>(*p.frames); ++frame)
     if (!run_frame()) break;
   if (p.recorder) p.recorder->finish();
   if (p.shot && !p.shot->taken()) {
