@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/box_collider.hpp"
@@ -262,8 +261,7 @@ void ArrowPapaController::refresh_label() {
 }
 
 void ArrowPapaController::add_to_count(std::int64_t amount) {
-  arrow_number = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      arrow_number + amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  arrow_number = engine::saturate_int32(arrow_number + amount);
 }
 
 SwarmCount ArrowPapaController::counted() const { return {arrow_number, core_child_count(), false}; }

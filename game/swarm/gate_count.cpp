@@ -1,21 +1,17 @@
 #include "game/swarm/gate_count.hpp"
 
 #include <algorithm>
-#include <limits>
+
+#include "engine/core/saturate.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
 
-std::int32_t saturated(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
 SwarmCount increased(SwarmCount before, std::int64_t amount, std::int32_t cap) {
-  if (before.shown >= cap) return {saturated(before.count + amount), before.shown, false};
+  if (before.shown >= cap) return {engine::saturate_int32(before.count + amount), before.shown, false};
   if (amount <= 0) return before;
   const std::int64_t shown = std::min<std::int64_t>(before.shown + amount, cap);
-  return {saturated(before.count + amount), static_cast<std::int32_t>(shown), false};
+  return {engine::saturate_int32(before.count + amount), static_cast<std::int32_t>(shown), false};
 }
 
 SwarmCount reduced(SwarmCount before, std::int64_t amount, std::int32_t cap) {
