@@ -2,6 +2,7 @@
 // it writes with its own seed is what assets/maps holds.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -58,6 +59,37 @@ TEST_F(LevelgenTest, TheSameSeedWritesTheSameBytesAndTheCommittedMapsAreItsOwn) 
   }
   EXPECT_EQ(differing, k_last_generated - k_first_generated + 1) << "another seed, other maps";
   EXPECT_FALSE(fs::exists(once / "map_4.json")) << "the hand-made maps stay as they are";
+}
+
+}  // namespace
+
+namespace {
+
+// Far beyond the curve's levels the numbers outgrow what a map may hold: the generator says which
+// field, writes nothing and fails, rather than casting them out of range, and the largest map
+// number still ends its loop.
+TEST_F(LevelgenTest, AMapBeyondWhatTheCurveCanFillIsRefusedByField) {
+  struct Case {
+    const char* number;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"300", "map_300.json: enemies[0].default_coin: expected a whole number from 0 to 10000, got 2147483647"},
+      {"2147483647", "map_2147483647.json: "},
+  };
+  fs::create_directories(dir_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    const fs::path out = dir_ / c.number;
+    const fs::path errors = dir_ / "stderr.txt";
+    const std::string command = "timeout 20 " + std::string(SKYVANE_LEVELGEN) + " --first " + c.number + " --last " +
+                                c.number + " " + out.string() + " 2> " + errors.string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(read(errors).rfind(std::string("levelgen: ") + c.fault, 0), 0u) << read(errors);
+    EXPECT_TRUE(fs::is_empty(out));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // into FOLDER from the difficulty curve and the seed; the same seed writes the same bytes. Each
 // map passes the loader and levelcheck's invariants before it is written.
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,9 +58,10 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   int status = 0;
-  for (int n = first; n <= last; ++n) {
+  // Counted wider than the numbers, so a last map at the largest int still ends the loop.
+  for (std::int64_t n = first; n <= last; ++n) {
     const std::string name = "map_" + std::to_string(n) + ".json";
-    const std::string text = levelgen::map_json(levelgen::generate_map(n, seed));
+    const std::string text = levelgen::map_json(levelgen::generate_map(static_cast<std::int32_t>(n), seed));
     // What the game will read back, checked as levelcheck checks it.
     const engine::Result<ZandrelSkyvane::MapFile> back = ZandrelSkyvane::parse_map_file(text, name);
     std::vector<std::string> faults = back ? ZandrelSkyvane::map_invariant_faults(*back, name)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/saturate.hpp"
 #include "game/swarm/gate_count.hpp"
 #include "level_curve.hpp"
 #include "random.hpp"
@@ -83,13 +84,13 @@ std::vector<MapRoadPiece> make_road(Random& rng, float length) {
 // Round numbers read at a glance: 37 stays, 143 becomes 145, 1234 becomes 1230.
 std::int32_t nice(double v) {
   const double step = v >= 200.0 ? 10.0 : v >= 50.0 ? 5.0 : 1.0;
-  return std::max<std::int32_t>(1, static_cast<std::int32_t>(std::round(v / step) * step));
+  return std::max<std::int32_t>(1, engine::saturate_int32(std::round(v / step) * step));
 }
 
 MapGate gate(PortalIncreaseType type, std::int32_t magnification) { return {type, magnification, std::nullopt}; }
 
 std::int64_t after(const MapGate& g, std::int64_t n) {
-  const SwarmCount result = count_after_gate(g.type, g.magnification, {static_cast<std::int32_t>(n), 0, false}, 0);
+  const SwarmCount result = count_after_gate(g.type, g.magnification, {engine::saturate_int32(n), 0, false}, 0);
   return result.lost ? -1 : result.count;
 }
 
@@ -151,9 +152,9 @@ EnemyDef enemy(std::int32_t hp) {
 // carries up to half of it, so buying it is worth something and never all.
 void set_coins(EnemyDef& def, double value, double coin_level) {
   const double levels = std::max(coin_level - 1.0, 1.0);
-  def.increase_zoom = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::round(std::min(0.1 * value, 0.5 * value / levels))));
+  def.increase_zoom = std::max<std::int32_t>(1, engine::saturate_int32(std::round(std::min(0.1 * value, 0.5 * value / levels))));
   def.default_coin =
-      std::max<std::int32_t>(1, static_cast<std::int32_t>(std::round(value - def.increase_zoom * (coin_level - 1.0))));
+      std::max<std::int32_t>(1, engine::saturate_int32(std::round(value - def.increase_zoom * (coin_level - 1.0))));
 }
 
 void make_podiums(Random& rng, const LevelTargets& t, double arrows, std::int32_t track_enemies, MapFile& map) {
@@ -174,7 +175,7 @@ void make_podiums(Random& rng, const LevelTargets& t, double arrows, std::int32_
     const int count = rng.integer(1, t.podium_enemies);
     const double hp = first * std::pow(growth, i);
     for (int e = 0; e < count; ++e)
-      podium.enemies.push_back(enemy(std::max<std::int32_t>(1, static_cast<std::int32_t>(std::round(hp / count)))));
+      podium.enemies.push_back(enemy(std::max<std::int32_t>(1, engine::saturate_int32(std::round(hp / count)))));
     if (t.finishable || i < landing) beaten += count;
     if (!t.finishable && i == landing) beaten += 0.5 * count;
     map.podiums.push_back(std::move(podium));
@@ -213,7 +214,7 @@ MapFile generate_map(std::int32_t n, std::uint64_t seed) {
     const float at = places[i];
     if (!last_was_enemy && i + 1 < places.size() && worst >= 3.0 && rng.chance(t.enemy_chance)) {
       const double share = arrows * t.enemy_share * rng.between(0.6, 1.0);
-      const auto hp = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::round(std::min(share, 0.6 * worst))));
+      const auto hp = std::max<std::int32_t>(1, engine::saturate_int32(std::round(std::min(share, 0.6 * worst))));
       MapEnemy e;
       e.at = at;
       e.offset = round1(static_cast<float>(rng.between(-1.2, 1.2)));
