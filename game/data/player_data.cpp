@@ -94,7 +94,8 @@ std::int32_t PlayerData::stored_realy_level(const engine::PreferenceStore& store
 std::int32_t PlayerData::add_coin(std::int32_t num) {
   GameUIController* hud = hud_of(world_);
   if (hud) hud->play_sound(k_obtain_coin_sound);
-  coin = engine::saturating_add(coin, num);
+  // A negative amount (the developer panel's) takes coins away, down to 0: a balance is never negative.
+  coin = std::max(engine::saturating_add(coin, num), 0);
   if (hud) hud->update_coin(false, 1);
   save();
   return coin;

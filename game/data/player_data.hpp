@@ -39,7 +39,7 @@ class PlayerData : public DataModel {
   // Economy. Every operation that changes a field saves the whole record before it returns;
   // the reading ones change and save nothing.
 
-  // The new balance; it saturates instead of overflowing.
+  // The new balance; it saturates instead of overflowing, and a negative `num` stops it at 0.
   std::int32_t add_coin(std::int32_t num);
   // False, with nothing changed or saved, when the balance is short or `num` is negative.
   bool consume_coin(std::int32_t num);

@@ -55,6 +55,19 @@ TEST_F(DevPanelTest, TypedTextReachesTheFieldThroughTheKeyboard) {
   EXPECT_EQ(text_of("top_bar/coin_bar/coin_text"), "400");
 }
 
+TEST_F(DevPanelTest, ANegativeAmountTakesCoinsAwayButNeverBelowZero) {
+  enter_game();
+  open_panel();
+  type("-100");
+  ASSERT_TRUE(ui_.click("btn_add_money"));
+  EXPECT_EQ(record().coin, 50);
+  type("-2147483648");
+  ASSERT_TRUE(ui_.click("btn_add_money"));
+  EXPECT_EQ(record().coin, 0);
+  EXPECT_NE(stored(k_record_key).find("\"coin\":0,"), std::string::npos);
+  EXPECT_EQ(text_of("top_bar/coin_bar/coin_text"), "0");
+}
+
 TEST_F(DevPanelTest, ALevelChangeLoadsThatMapAndHidesThePanel) {
   enter_game();
   open_panel();
