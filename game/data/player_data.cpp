@@ -1,6 +1,7 @@
 #include "game/data/player_data.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <span>
@@ -64,8 +65,9 @@ std::vector<std::string_view> PlayerData::reset_out_of_range(std::int32_t level_
   first.world_ = world_;
   first.init_with_first_time();
   const std::int32_t maps = std::max(level_limit, k_redraw_end_map);
-  const std::int32_t skin_count = static_cast<std::int32_t>(std::min<std::size_t>(skins.size(), k_int32_max));
   std::vector<std::string_view> reset;
+  if (fit_skins_to(first.skins)) reset.push_back("skins");
+  const std::int32_t skin_count = static_cast<std::int32_t>(std::min<std::size_t>(skins.size(), k_int32_max));
   auto keep_within = [&reset](std::string_view name, std::int32_t& field, std::int32_t fresh, std::int32_t min,
                               std::int32_t max) {
     if (field >= min && field <= max) return;
@@ -79,6 +81,17 @@ std::vector<std::string_view> PlayerData::reset_out_of_range(std::int32_t level_
   keep_within("coin", coin, first.coin, 0, k_int32_max);
   keep_within("choice_arrow", choice_arrow, first.choice_arrow, 0, std::max(skin_count - 1, 0));
   return reset;
+}
+
+// The shop, the pool and the equipped skin all go by the game's skins. The record keeps what it
+// says of those it has; skins it lacks come as on a first start; entries for skins the game does
+// not have are dropped, as nothing could show or equip them.
+bool PlayerData::fit_skins_to(const std::vector<skinMessage>& table) {
+  if (table.empty() || skins.size() == table.size()) return false;
+  const std::size_t kept = std::min(skins.size(), table.size());
+  skins.resize(kept);
+  skins.insert(skins.end(), table.begin() + static_cast<std::ptrdiff_t>(kept), table.end());
+  return true;
 }
 
 std::int32_t PlayerData::stored_realy_level(const engine::PreferenceStore& store, std::int32_t level_limit) {

@@ -71,7 +71,8 @@ class PlayerData : public DataModel {
 
   void fields(engine::FieldList& f) override;
   // Levels from 0 to below the level limit (or the redraw's end, when that is higher), counts and
-  // coins from their first-time floor; the equipped skin one of `skins`.
+  // coins from their first-time floor; as many skins as the holder's table (when there is one);
+  // the equipped skin one of them.
   std::vector<std::string_view> reset_out_of_range() override;
   std::vector<std::string_view> reset_out_of_range(std::int32_t level_limit);
   // The map the holder will play first from the record in `store`, changing and saving nothing.
@@ -84,6 +85,8 @@ class PlayerData : public DataModel {
 
  private:
   engine::World* world_ = nullptr;
+  // True when `skins` had to change to hold one entry per skin of `table`; an empty table fits any.
+  bool fit_skins_to(const std::vector<skinMessage>& table);
   // Null, with an error logged, for an index outside `skins`.
   const skinMessage* skin_at(std::int32_t index, std::string_view operation) const;
 };

@@ -24,6 +24,8 @@ constexpr const char* k_two_skins_first_time =
     R"("skins":[{"unlock_type":"video","unlock":true,"unlock_need":0},{"unlock_type":"video","unlock":false,"unlock_need":2}]})";
 
 const std::vector<skinMessage> k_two_skins = {{"video", true, 0}, {"video", false, 2}};
+constexpr const char* k_two_skins_json =
+    R"("skins":[{"unlock_type":"video","unlock":true,"unlock_need":0},{"unlock_type":"video","unlock":false,"unlock_need":2}])";
 
 class PlayerDataTest : public GameTestWorld {
  protected:
@@ -70,7 +72,7 @@ TEST_F(PlayerDataTest, FirstStartStoresTheFirstTimeRecordAtOnce) {
 }
 
 TEST_F(PlayerDataTest, StoredRecordMissingMembersKeepsTheirPreLoadValues) {
-  put(R"({"coin":42,"realy_level":7,"skins":[{"unlock_type":"video","unlock":true,"unlock_need":0}]})");
+  put(std::string(R"({"coin":42,"realy_level":7,)") + k_two_skins_json + "}");
   PlayerData& data = start_holder(k_two_skins, [](PlayerData& d) {
     d.remove = true;
     d.arrow_increase = 9;
@@ -83,18 +85,55 @@ TEST_F(PlayerDataTest, StoredRecordMissingMembersKeepsTheirPreLoadValues) {
 }
 
 TEST_F(PlayerDataTest, LoadingDoesNotWriteBack) {
-  const std::string text = R"({"coin":42,"remove":true})";
+  const std::string text = std::string(R"({"coin":42,"remove":true,)") + k_two_skins_json + "}";
   put(text);
   start_holder();
   EXPECT_EQ(stored(k_key), text);
 }
 
-TEST_F(PlayerDataTest, StoredSkinListWinsOverALongerTable) {
-  put(R"({"skins":[{"unlock_type":"video","unlock":true,"unlock_need":0}]})");
-  std::vector<skinMessage> table = k_two_skins;
-  table.push_back({"video", false, 4});
-  PlayerData& data = start_holder(table);
-  EXPECT_EQ(data.skins, (std::vector<skinMessage>{{"video", true, 0}}));
+// The shop, the pool and the equipped skin go by the game's skins; once fitted and saved, the
+// record loads without a word at the next start.
+TEST_F(PlayerDataTest, AStoredSkinListTakesTheGamesLengthAndKeepsWhatItSaysOfTheSkinsItHas) {
+  const std::string corrupt_key = std::string(k_key) + ".corrupt";
+  const std::vector<skinMessage> table = {{"video", true, 0}, {"video", false, 2}, {"video", false, 4}};
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::vector<skinMessage> skins;
+    std::int32_t choice;
+    const char* fields;
+  };
+  const Case cases[] = {
+      {"shorter: the skins it lacks come locked, as on a first start",
+       R"({"choice_arrow":1,"skins":[{"unlock_type":"video","unlock":true,"unlock_need":0},)"
+       R"({"unlock_type":"video","unlock":true,"unlock_need":3}]})",
+       {{"video", true, 0}, {"video", true, 3}, {"video", false, 4}}, 1, "(skins)"},
+      {"longer: entries beyond the game's skins go, and so does a choice among them",
+       R"({"choice_arrow":3,"skins":[{"unlock_type":"video","unlock":true,"unlock_need":0},)"
+       R"({"unlock_type":"video","unlock":false,"unlock_need":2},{"unlock_type":"","unlock":true,"unlock_need":4},)"
+       R"({"unlock_type":"video","unlock":true,"unlock_need":9}]})",
+       {{"video", true, 0}, {"video", false, 2}, {"", true, 4}}, 0, "(skins, choice_arrow)"},
+      {"none", R"({"choice_arrow":0,"skins":[]})", table, 0, "(skins)"},
+      {"no member", R"({"choice_arrow":0})", table, 0, "(skins)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors_.clear();
+    put(c.stored);
+    ASSERT_TRUE(store_->remove(corrupt_key));
+    PlayerData& data = start_holder(table);
+    EXPECT_EQ(data.skins, c.skins);
+    EXPECT_EQ(data.choice_arrow, c.choice);
+    EXPECT_EQ(stored(corrupt_key), c.stored);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(c.fields), std::string::npos) << errors_[0];
+
+    errors_.clear();
+    const std::string fitted = stored(k_key);
+    EXPECT_EQ(start_holder(table).skins, c.skins);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    EXPECT_EQ(stored(k_key), fitted);
+  }
 }
 
 TEST_F(PlayerDataTest, SaveWritesTheWholeRecord) {

@@ -271,6 +271,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShopLateReward,
                                                           true}),
                          [](const ::testing::TestParamInfo<LateRewardCase>& p) { return std::string(p.param.name); });
 
+// A record kept from a game with another skin table: every unlocked entry, the last one equipped.
+class ShopStoredSkins : public ShopTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void store_record_with_skins(int count) {
+    std::string skins;
+    for (int k = 0; k < count; ++k)
+      skins += std::string(k ? "," : "") + R"({"unlock_type":"video","unlock":true,"unlock_need":0})";
+    const std::string record = R"({"choice_arrow":)" + std::to_string(count - 1) + R"(,"skins":[)" + skins + "]}";
+    ASSERT_TRUE(store_->set(k_record_key, record));
+  }
+};
+
+TEST_P(ShopStoredSkins, EveryCellOfTheGamesSkinsWorksAndTheRecordIsFittedInOneLogLine) {
+  const int stored_skins = GetParam();
+  store_record_with_skins(stored_skins);
+  start_app();
+  enter_scene();
+  open_shop();
+  EXPECT_EQ(pages(), 2);
+  ASSERT_EQ(record().skins.size(), 12u);
+  ASSERT_TRUE(ui_.click("arrow_page_count_papa/1"));
+  seconds(0.5);
+  pick(11);
+  EXPECT_TRUE(stage_shows<BaguetteArrow>());
+  // A skin the record lacked starts locked; one it had keeps what the record says.
+  const bool had_it = stored_skins > 11;
+  EXPECT_EQ(record().skin_is_unlock(11), had_it);
+  EXPECT_EQ(record().choice_arrow, had_it ? 11 : stored_skins - 1);
+  seconds(2.0);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("(skins"), std::string::npos) << errors_[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ShopStoredSkins, ::testing::Values(1, 7, 20));
+
 TEST_F(ShopTest, HoldingATurnButtonTurnsTheStageOneDegreeAFrame) {
   enter_game();
   open_shop();
