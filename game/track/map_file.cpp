@@ -76,8 +76,18 @@ class Reader : public engine::ConfigReader {
     return v ? ranged(*v, join(field, name), range) : 0.0;
   }
 
+  // The float the game plays with must lie within `range` too: a tiny positive double becomes 0
+  // as a float, and a podium multiplier of 0 pays nothing.
+  float ranged_float(const Json& value, const std::string& field, const MapRange& range) {
+    const auto played = static_cast<float>(ranged(value, field, range));
+    if (ok() && !in_range(range, static_cast<double>(played)))
+      fail(field, range_error(range, engine::dump_json(value)));
+    return ok() ? played : 0.0f;
+  }
+
   float ranged_float(const Json& object, const char* name, const std::string& field, const MapRange& range) {
-    return static_cast<float>(ranged(object, name, field, range));
+    const Json* v = member(object, name, field);
+    return v ? ranged_float(*v, join(field, name), range) : 0.0f;
   }
 
   std::int32_t ranged_int(const Json& object, const char* name, const std::string& field, const MapRange& range) {
@@ -86,7 +96,7 @@ class Reader : public engine::ConfigReader {
 
   float optional_ranged(const Json& object, const char* name, const std::string& field, const MapRange& range) {
     const Json* v = optional_member(object, name);
-    return v ? static_cast<float>(ranged(*v, join(field, name), range)) : 0.0f;
+    return v ? ranged_float(*v, join(field, name), range) : 0.0f;
   }
 
   float optional_number(const Json& object, const char* name, const std::string& field, float fallback) {
@@ -109,8 +119,8 @@ class Reader : public engine::ConfigReader {
     }
     engine::Vec3 point(0.0f);
     for (int i = 0; i < 3; ++i)
-      point[i] = static_cast<float>(ranged((*v)[static_cast<std::size_t>(i)], index(at, static_cast<std::size_t>(i)),
-                                           map_range::road_point));
+      point[i] = ranged_float((*v)[static_cast<std::size_t>(i)], index(at, static_cast<std::size_t>(i)),
+                              map_range::road_point);
     return point;
   }
 

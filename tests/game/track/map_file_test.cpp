@@ -169,6 +169,16 @@ TEST(MapFileTest, BrokenFieldIsNamedWithTheFile) {
        "podiums.row[4].enemies: holds 11; at most 10"},
       {[](Json& j) { j["destination"]["after_last_podium"] = 3e38; },
        "destination.after_last_podium: expected a number above 0 and up to 100, got 3e+38"},
+      // Above 0 as a double, but 0 as the float the game plays with.
+      {[](Json& j) { j["podiums"]["row"][2]["magnification"] = 1e-300; },
+       "podiums.row[2].magnification: expected a number above 0 and up to 100, got 1e-300"},
+      {[](Json& j) { j["podiums"]["gap"] = 1e-50; }, "podiums.gap: expected a number above 0 and up to 100, got 1e-50"},
+      {[](Json& j) { j["podiums"]["spacing"] = 1e-46; },
+       "podiums.spacing: expected a number above 0 and up to 100, got 1e-46"},
+      {[](Json& j) { j["gate_rows"][1]["gates"][0]["slide"] = {{"full_offset", 1e-50}, {"time", 1}}; },
+       "gate_rows[1].gates[0].slide.full_offset: expected a number above 0 and up to 10, got 1e-50"},
+      {[](Json& j) { j["destination"]["after_last_podium"] = 1e-300; },
+       "destination.after_last_podium: expected a number above 0 and up to 100, got 1e-300"},
   };
   for (const Case& c : cases) {
     Json j = shipped_json(0);
