@@ -16,6 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* k_block = "swarm";
+constexpr float k_float_max = std::numeric_limits<float>::max();
 
 // Swarm numbers carry their own ranges, named in the error.
 class SwarmReader : public engine::ConfigReader {
@@ -27,8 +28,9 @@ class SwarmReader : public engine::ConfigReader {
     const Json* v = member(parent, name, field);
     if (!v) return 0.0f;
     const double d = v->is_number() ? v->get<double>() : std::nan("");
-    const bool in_range = std::isfinite(d) && (min_open ? d > min : d >= min) && d <= max;
-    if (!in_range) {
+    // Checked again as the float it becomes, which a tiny double above `min` may equal.
+    const auto in_range = [&](double x) { return std::isfinite(x) && (min_open ? x > min : x >= min) && x <= max; };
+    if (!in_range(d) || !in_range(static_cast<double>(static_cast<float>(d)))) {
       fail(field, "expected a number " + range_text(min, max, min_open) + ", got " + engine::dump_json(*v));
       return 0.0f;
     }
@@ -51,7 +53,8 @@ class SwarmReader : public engine::ConfigReader {
     const Json* v = member(parent, name, field);
     if (!v) return engine::Vec3(0.0f);
     bool good = v->is_array() && v->size() == 3;
-    for (std::size_t i = 0; good && i < 3; ++i) good = (*v)[i].is_number() && std::isfinite((*v)[i].get<double>());
+    for (std::size_t i = 0; good && i < 3; ++i)
+      good = (*v)[i].is_number() && std::abs((*v)[i].get<double>()) <= static_cast<double>(k_float_max);
     if (!good) {
       fail(field, "expected three numbers [x, y, z], got " + engine::dump_json(*v));
       return engine::Vec3(0.0f);

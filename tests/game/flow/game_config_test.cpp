@@ -42,6 +42,7 @@ TEST(GameConfigTest, BrokenFieldIsNamedWithTheFile) {
       {[](Json& j) { j["all_"] = "50"; }, "all_: expected a whole number"},
       {[](Json& j) { j["is_oppo"] = 1; }, "is_oppo: expected true or false, got 1"},
       {[](Json& j) { j["show_speed"] = -1; }, "show_speed: expected a positive number, got -1"},
+      {[](Json& j) { j["show_speed"] = 1e-50; }, "show_speed: expected a positive number, got 1e-50"},
       {[](Json& j) { j["clips"] = "click"; }, "clips: expected an array, got string"},
       {[](Json& j) { j["clips"][2] = 3; }, "clips[2]: expected a string, got 3"},
       {[](Json& j) { j["clips"][3] = "click"; }, "clips[3]: clip \"click\" is listed twice"},
