@@ -1,5 +1,7 @@
 #include "engine/view/sprite_slices.hpp"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/data/json_document.hpp"
@@ -17,7 +19,9 @@ Result<SpriteSlices> parse_sprite_slices(std::string_view json_text, std::string
     float* sides[] = {&border.left, &border.top, &border.right, &border.bottom};
     bool valid = value.is_array() && value.size() == 4;
     for (std::size_t i = 0; valid && i < 4; ++i) {
-      valid = value[i].is_number() && value[i].get<float>() >= 0.0f;
+      // A side beyond a float's range would stretch a picture by infinity.
+      valid = value[i].is_number() && value[i].get<double>() >= 0.0 &&
+              value[i].get<double>() <= static_cast<double>(std::numeric_limits<float>::max());
       if (valid) *sides[i] = value[i].get<float>();
     }
     if (!valid) return Error{std::string(source) + ": \"" + name + "\" must be [left, top, right, bottom], pixels >= 0"};
