@@ -1,16 +1,16 @@
 #pragma once
-// Watches the game's runs and reports each one once its result screen has closed and the next
-// map is in place, so the success screen's payment is part of the report.
+// Listens to the game's runs and reports each one once its result screen has closed, so the
+// success screen's payment is part of the report.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/frame_hooks.hpp"
-#include "engine/core/object.hpp"
+#include "engine/core/listeners.hpp"
+#include "game/run/run.hpp"
 
 namespace engine {
-class Component;
 class World;
 }
 
@@ -42,21 +42,20 @@ class RunReporter {
   RunReporter(engine::World& world, std::function<void(const RunRecord&)> finished);
 
  private:
-  enum class Phase { Waiting, Flying, ScreenOpen };
-  void observe();
-  void begin_run();
+  void on_began();
+  void on_ended(const ZandrelSkyvane::RunOutcome& outcome);
+  void on_closed();
 
   engine::World& world_;
   std::function<void(const RunRecord&)> finished_;
-  Phase phase_ = Phase::Waiting;
   RunRecord record_;
-  std::int32_t coins_at_start_ = 0;
   double time_at_start_ = 0.0;
   std::optional<std::int64_t> levels_at_start_;  // both upgrade levels added up
   std::int32_t coins_at_end_ = 0;
-  engine::ObjectId map_at_end_;
-  engine::Ref<engine::Component> watcher_;
   engine::FrameHook hook_;
+  engine::Subscription<> began_;
+  engine::Subscription<const ZandrelSkyvane::RunOutcome&> ended_;
+  engine::Subscription<const ZandrelSkyvane::RunOutcome&> closed_;
 };
 
 }  // namespace app

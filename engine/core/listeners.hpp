@@ -39,4 +39,30 @@ class Listeners {
   int next_id_ = 1;
 };
 
+// One listener, removed when the subscription goes: a member of whoever listens, so that nothing
+// is called once it is gone. The list must outlive it.
+template <class... Args>
+class Subscription {
+ public:
+  Subscription() = default;
+  Subscription(Listeners<Args...>& to, typename Listeners<Args...>::Callback callback)
+      : to_(&to), id_(to.add(std::move(callback))) {}
+  ~Subscription() {
+    if (to_) to_->remove(id_);
+  }
+  Subscription(Subscription&& other) noexcept : to_(std::exchange(other.to_, nullptr)), id_(other.id_) {}
+  Subscription& operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+      if (to_) to_->remove(id_);
+      to_ = std::exchange(other.to_, nullptr);
+      id_ = other.id_;
+    }
+    return *this;
+  }
+
+ private:
+  Listeners<Args...>* to_ = nullptr;
+  int id_ = 0;
+};
+
 }  // namespace engine

@@ -35,7 +35,17 @@ void report_map_entry(engine::World& world, std::int32_t realy_level) {
 
 GameController* GameController::instance(engine::World& world) { return GameContext::of(world).game.get(); }
 
-void GameController::awake() { GameContext::of(world()).game = this; }
+void GameController::awake() {
+  GameContext::of(world()).game = this;
+  run_of(world()).reset();
+  run_closed = {run_of(world()).closed(), [this](const RunOutcome&) { on_run_closed(); }};
+}
+
+float GameController::Magnification() const { return run_of(world()).numbers().magnification; }
+
+std::int32_t GameController::Residual() const { return run_of(world()).numbers().residual; }
+
+bool GameController::is_gaming() const { return run_of(world()).under_way(); }
 
 void GameController::start() {
   KorvatAdsManager::ShowBanner(world(), k_banner_at_start);
@@ -43,8 +53,7 @@ void GameController::start() {
 }
 
 void GameController::init_map() {
-  enemy_residual_value = 0;
-  magnification = 0.0f;
+  run_of(world()).prepare();
   Holder* holder = Holder::instance(world());
   if (!holder) {
     engine::log_error("GameController: no Holder; cannot load a map");
@@ -72,15 +81,14 @@ void GameController::reload_map(const std::string& name) {
   replace_map(*map);
 }
 
-void GameController::add_enemy_residual_value(std::int32_t value) {
-  enemy_residual_value = engine::saturating_add(enemy_residual_value, value);
-}
+void GameController::add_enemy_residual_value(std::int32_t value) { run_of(world()).add_residual(value); }
 
 void GameController::killed_enemy_rewarded(std::int32_t value) {
   if (Holder* holder = Holder::instance(world())) holder->player_data.add_coin(value);
+  run_of(world()).add_coins(value);
 }
 
-void GameController::update_magnification(float _magnification) { magnification = _magnification; }
+void GameController::update_magnification(float _magnification) { run_of(world()).land_on_podium(_magnification); }
 
 void GameController::start_game() {
   if (GameUIController* ui = GameUIController::instance(world())) ui->hide_ui();
@@ -92,11 +100,9 @@ void GameController::start_game() {
   }(this));
 }
 
-void GameController::begin_run() { gaming = true; }
-
-void GameController::end_run(bool won) {
-  gaming = false;
-  if (run_listener) run_listener(RunResult{won, magnification, enemy_residual_value});
+void GameController::on_run_closed() {
+  if (map_helper) map_helper->sweep_enemies();
+  init_map();
 }
 
 void GameController::upgrade_arrow() {

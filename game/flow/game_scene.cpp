@@ -32,7 +32,6 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   build_result_screens(world, hud, config.ui);
   build_coin_animation(world, hud, config.ui);
   build_dev_panel(world, hud, config.ui);
-  hud.listen_to(game);
   add_sun(world);
 }
 

@@ -15,6 +15,7 @@
 #include "game/flow/game_controller.hpp"
 #include "game/flow/holder.hpp"
 #include "game/host/td_scenes.hpp"
+#include "game/run/run.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/track/base_enemy.hpp"
 #include "game/track/base_portal.hpp"
@@ -96,8 +97,7 @@ void ArrowCoreCheckHelper::on_trigger_enter(engine::Collider& other) {
   if (!papa) return;
   // Outside a run contacts change nothing: a sliding gate may still glide into the stopped
   // swarm, and a second contact in the step that ended the run must not end it again.
-  const GameController* controller = GameController::instance(world());
-  if (controller && !controller->is_gaming()) return;
+  if (!run_of(world()).under_way()) return;
   engine::GameObject& object = other.game_object();
   const std::string& tag = object.tag();
   if (tag == k_destination_tag) {
@@ -160,7 +160,7 @@ void ArrowCoreCheckHelper::on_trigger_podium(Podium& podium) {
     if (!papa->consume_arrows() || papa->Arrow_Number() < 1) {
       if (enemy->under_attack()) add_residual(*enemy);
       switch_on_fireworks(podium);
-      papa->arrow_exhausted(true);
+      papa->arrow_exhausted(RunEnd::podium);
       const Holder* holder = Holder::instance(world());
       const std::int32_t next_level = holder ? engine::saturating_add(holder->player_data.default_model_level, 1) : 1;
       TdScenes::event_custom(world(), k_podium_event_prefix + std::to_string(next_level), k_podium_event_key,
@@ -177,6 +177,7 @@ void ArrowCoreCheckHelper::on_trigger_check() {
   if (!papa) return;
   papa->rearrange_arrow(0);
   for (Podium* podium : world().find_objects_of_type<Podium>()) podium->active_podium();
+  run_of(world()).reach_check(papa->Arrow_Number());
 }
 
 void ArrowCoreCheckHelper::on_trigger_enemy(BaseEnemy& enemy) {
@@ -190,7 +191,7 @@ void ArrowCoreCheckHelper::on_trigger_enemy(BaseEnemy& enemy) {
     }
   }
   if (enemy.under_attack()) credit_kill(enemy);
-  papa->arrow_exhausted(false);
+  papa->arrow_exhausted(RunEnd::enemy);
 }
 
 void ArrowCoreCheckHelper::on_trigger_portal(BasePortal& portal) {

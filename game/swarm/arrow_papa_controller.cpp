@@ -196,16 +196,16 @@ bool ArrowPapaController::consume_arrows(std::int32_t count) {
 
 bool ArrowPapaController::arrow_is_exhausted() const { return arrow_number <= 0; }
 
-void ArrowPapaController::arrow_exhausted(bool on_podium) {
-  if (on_podium)
+void ArrowPapaController::arrow_exhausted(RunEnd how) {
+  if (run_won(how))
     world().tweens().kill_all();
   else
     m_path.pause();
-  if (GameController* controller = GameController::instance(world())) controller->end_run(on_podium);
+  run_of(world()).end(how);
 }
 
 void ArrowPapaController::trigger_destination() {
-  arrow_exhausted(true);
+  arrow_exhausted(RunEnd::finish);
   world().tweens().kill_all();
 }
 
@@ -230,7 +230,7 @@ void ArrowPapaController::active_arrow(const std::vector<engine::Vec3>& list) {
   } else {
     engine::log_error("ArrowPapaController: no map to fly along");
   }
-  if (controller) controller->begin_run();
+  run_of(world()).set_off();
 }
 
 engine::Vec3 ArrowPapaController::GetBezierPoint(float t, engine::Vec3 start, engine::Vec3 center, engine::Vec3 end) {
@@ -281,7 +281,7 @@ void ArrowPapaController::apply(const SwarmCount& after) {
 void ArrowPapaController::pass_gate(PortalIncreaseType type, std::int32_t magnification) {
   const SwarmCount after = count_after_gate(type, magnification, counted(), show_arrow_full_number);
   apply(after);
-  if (after.lost) arrow_exhausted(false);
+  if (after.lost) arrow_exhausted(RunEnd::gate);
 }
 
 void ArrowPapaController::give_back(engine::Transform& arrow) {

@@ -7,6 +7,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/tween.hpp"
+#include "game/run/run.hpp"
 #include "game/track/portal_increase_type.hpp"
 
 namespace engine {
@@ -61,8 +62,8 @@ class ArrowPapaController : public engine::Component {
   // False, with every arrow given back and the count 0, when there were fewer than `count`.
   bool consume_arrows(std::int32_t count);
   bool arrow_is_exhausted() const;
-  // Ends the run: won when on_podium, lost otherwise.
-  void arrow_exhausted(bool on_podium);
+  // Ends the run where it ended: after a win every tween stops, after a loss the flight pauses.
+  void arrow_exhausted(RunEnd how);
   void trigger_destination();
   void trigger_podium_reward();
   void play_sound(const std::string& name);

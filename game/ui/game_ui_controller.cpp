@@ -59,6 +59,9 @@ GameUIController* GameUIController::instance(engine::World& world) { return Game
 
 void GameUIController::awake() {
   GameContext::of(world()).hud = this;
+  Run& run = run_of(world());
+  run_ended = {run.ended(), [this](const RunOutcome& outcome) { on_run_ended(outcome); }};
+  run_closed = {run.closed(), [this](const RunOutcome&) { show_ui(); }};
   audio_player = game_object().get_component<engine::AudioSource>();
   const Holder* holder = Holder::instance(world());
   if (btn_more && !(holder && holder->is_oppo)) btn_more->set_active(false);
@@ -179,25 +182,19 @@ bool GameUIController::result_screen_up() const {
          (failed_layer && failed_layer->game_object().active_self());
 }
 
-void GameUIController::listen_to(GameController& game) {
-  game.set_run_listener([self = engine::Ref<GameUIController>(this)](const RunResult& result) {
-    if (self) self->on_run_ended(result);
-  });
-}
-
-void GameUIController::on_run_ended(const RunResult& result) {
-  if (result.won)
-    show_mission_success(result);
+void GameUIController::on_run_ended(const RunOutcome& outcome) {
+  if (outcome.won())
+    show_mission_success(outcome);
   else
     show_mission_failed();
 }
 
-void GameUIController::show_mission_success(const RunResult& result) {
+void GameUIController::show_mission_success(const RunOutcome& outcome) {
   if (!success_layer || result_screen_up()) return;
   engine::GameObject& layer = success_layer->game_object();
   layer.set_active(true);
   success_layer->play(k_success_in_state);
-  if (auto* helper = layer.get_component<MissioinSuccessHelper>()) helper->init_self(result);
+  if (auto* helper = layer.get_component<MissioinSuccessHelper>()) helper->init_self(outcome);
 }
 
 void GameUIController::show_mission_failed() {

@@ -6,7 +6,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
-#include "game/flow/run_result.hpp"
+#include "engine/core/listeners.hpp"
+#include "game/run/run.hpp"
 
 namespace engine {
 class Animator;
@@ -53,10 +54,8 @@ class GameUIController : public engine::Component {
   void on_add_money();
   // Raises the arrow level (not saved) and lays the waiting swarm out anew.
   void on_add_one_arrow();
-  // From now on each run `game` ends opens the matching result screen.
-  void listen_to(GameController& game);
   // Each does nothing while a result screen is already up, so a run that ends twice pays once.
-  void show_mission_success(const RunResult& result);
+  void show_mission_success(const RunOutcome& outcome);
   void show_mission_failed();
   // A copy of the tip pop-up in the middle of the HUD; it fades out and goes by itself.
   void show_tips();
@@ -94,7 +93,10 @@ class GameUIController : public engine::Component {
   // `sign` is +1 to slide the buttons away, -1 to bring them back.
   void slide_buttons(float sign, bool notify_when_done);
   bool result_screen_up() const;
-  void on_run_ended(const RunResult& result);
+  // Every run that ends opens the matching result screen; every one closed brings the HUD back.
+  void on_run_ended(const RunOutcome& outcome);
+  engine::Subscription<const RunOutcome&> run_ended;
+  engine::Subscription<const RunOutcome&> run_closed;
 
   // The input as a number, when it is one.
   std::optional<std::int32_t> typed_number() const;

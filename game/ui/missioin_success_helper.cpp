@@ -45,7 +45,7 @@ void MissioinSuccessHelper::awake() {
   expose("on_item_out_stage", [this] { on_item_out_stage(); });
 }
 
-void MissioinSuccessHelper::init_self(const RunResult& result) {
+void MissioinSuccessHelper::init_self(const RunOutcome& outcome) {
   Holder* holder = Holder::instance(world());
   if (!holder) {
     engine::log_error("MissioinSuccessHelper: no Holder; the level cannot advance");
@@ -66,8 +66,7 @@ void MissioinSuccessHelper::init_self(const RunResult& result) {
   if (data.realy_level >= holder->all_) data.realy_level = world().random().range(k_redraw_first_map, k_redraw_end_map);
   data.save();
 
-  // A float product, as the podium's multiplier is a float: 4.6 x 5 pays 23, where doubles would pay 22.
-  coin = engine::saturate_int32(static_cast<double>(result.magnification * static_cast<float>(result.residual)));
+  coin = outcome.reward();
   if (default_get_text) default_get_text->set_text(std::to_string(coin));
   if (double_get_text) double_get_text->set_text(std::to_string(engine::saturating_mul(coin, k_reward_multiple)));
 }

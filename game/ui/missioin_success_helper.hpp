@@ -4,7 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
-#include "game/flow/run_result.hpp"
+#include "game/run/run.hpp"
 
 namespace engine {
 class Animator;
@@ -20,7 +20,7 @@ class MissioinSuccessHelper : public engine::Component {
   void awake() override;
 
   // The HUD calls this right after it has activated the screen and started its in clip.
-  void init_self(const RunResult& result);
+  void init_self(const RunOutcome& outcome);
   void on_click_default();
   void on_click_double();
   // The rewarded-video callback. Ignored once a reward has been paid on this opening.

@@ -20,7 +20,7 @@ class GameControllerSwarmTest : public SwarmTestWorld {};
 TEST_F(GameControllerSwarmTest, StartGameSlidesTheHudAwayAndFliesHalfASecondOfRealTimeLater) {
   for (const float scale : {0.5f, 1.0f, 2.0f}) {
     SCOPED_TRACE("time scale " + std::to_string(scale));
-    game_->end_run(false);
+    run_of(world_).reset();
     lay_out(3);
     world_.set_time_scale(scale);
     hud_->can_start_game = true;

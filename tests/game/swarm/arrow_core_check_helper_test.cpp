@@ -18,6 +18,7 @@
 #include "game/track/podium.hpp"
 #include "game/track/portal_kinds.hpp"
 #include "tests/game/swarm/contact_test_world.hpp"
+#include "tests/support/run_control.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(ArrowCoreCheckHelperTest, VibratesForPodiumEnemyAndGateContactsOnlyWhileT
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " switch " << on);
       data().vibrate_state = on;
-      controller_->begin_run();
+      fly(world_);
       set_arrows(10);
       switch (c.kind) {
         case Kind::Destination:
@@ -308,7 +309,7 @@ TEST_F(ArrowCoreCheckHelperTest, TheWinOnAPodiumReportsTheNextLevelAndTheMultipl
   map();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
-    controller_->begin_run();
+    fly(world_);
     data().default_model_level = c.levels_won;
     set_arrows(0);
     touch(podium(c.magnification, {2}).game_object());

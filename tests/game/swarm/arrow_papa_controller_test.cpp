@@ -13,6 +13,7 @@
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/camera_follow_helper.hpp"
 #include "tests/game/swarm/swarm_test_world.hpp"
+#include "tests/support/run_control.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(ArrowPapaControllerTest, CountOperationsKeepTheVisibleArrowsWithinTheCap)
   for (const CountCase& c : cases) {
     SCOPED_TRACE(c.name);
     lay_out(c.start);
-    game_->begin_run();
+    fly(world_);
     hud_->failed_layer->game_object().set_active(false);
     ASSERT_EQ(visible(), std::min(c.start, 100));
     c.op(*papa_);
@@ -353,12 +354,13 @@ TEST_F(ArrowPapaControllerTest, ARunWonStopsEveryTween) {
     std::function<void(ArrowPapaController&)> end;
   };
   const Case cases[] = {
-      {"on a podium", [](ArrowPapaController& p) { p.arrow_exhausted(true); }},
+      {"on a podium", [](ArrowPapaController& p) { p.arrow_exhausted(RunEnd::podium); }},
       {"at the finish", [](ArrowPapaController& p) { p.trigger_destination(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     hud_->success_layer->game_object().set_active(false);
+    run_of(world_).reset();
     lay_out(5);
     papa_->active_arrow(k_track);
     world_.step(30);

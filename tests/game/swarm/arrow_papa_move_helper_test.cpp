@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/game/swarm/swarm_test_world.hpp"
+#include "tests/support/run_control.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -17,7 +18,7 @@ constexpr float k_y = 900.0f;
 
 class ArrowPapaMoveHelperTest : public SwarmTestWorld {
  protected:
-  ArrowPapaMoveHelperTest() { game_->begin_run(); }
+  ArrowPapaMoveHelperTest() { fly(world_); }
 
   void press(float x) {
     input_.pointer_down(x, k_y);
@@ -81,11 +82,11 @@ TEST_F(ArrowPapaMoveHelperTest, LongDragsStopAtTwoUnitsEitherSide) {
 }
 
 TEST_F(ArrowPapaMoveHelperTest, AHeldPointerFirstSeenWhileSteeringOnlyRecordsItself) {
-  game_->end_run(false);
+  stop_flying(world_);
   press(300.0f);  // steering off: the press is not seen
   drag_to(400.0f);
   EXPECT_EQ(core_x(), 0.0f);
-  game_->begin_run();
+  fly(world_);
   drag_to(435.0f);  // the first steering frame records the pointer
   EXPECT_EQ(core_x(), 0.0f);
   drag_to(435.0f + k_half_screen / 2);
@@ -115,9 +116,9 @@ TEST_F(ArrowPapaMoveHelperTest, NoSteeringOutsideARunOrAfterTheCheckPoint) {
     SCOPED_TRACE(c.name);
     lay_out(3);
     if (c.gaming)
-      game_->begin_run();
+      fly(world_);
     else
-      game_->end_run(false);
+      stop_flying(world_);
     if (c.checked) papa_->rearrange_arrow(0);
     press(200.0f);
     drag_to(900.0f);

@@ -27,6 +27,7 @@
 #include "game/swarm/swarm_config.hpp"
 #include "game/ui/game_ui_controller.hpp"
 #include "tests/game/flow/game_test_world.hpp"
+#include "tests/support/run_control.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -68,11 +69,10 @@ class ContactTestWorld : public GameTestWorld {
     build_hud();
     swarm_ = &build_swarm(world_, contact_swarm_config());
     controller_->arrow_papa = swarm_;
-    hud_->listen_to(*controller_);
     engine::GameObject& core = swarm_->arrow_core->game_object();
     helper_ = core.get_component<ArrowCoreCheckHelper>();
     if (!helper_) helper_ = &core.add_component<ArrowCoreCheckHelper>();
-    controller_->begin_run();
+    fly(world_);
     forget();
   }
 

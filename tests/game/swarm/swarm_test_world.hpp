@@ -75,7 +75,6 @@ class SwarmTestWorld : public ArrowTestWorld {
     game_ = &controller_object.add_component<GameController>();
     papa_ = &build_swarm(world_, config);
     game_->arrow_papa = *papa_;
-    hud_->listen_to(*game_);
     world_.step(1);
   }
   ~SwarmTestWorld() override { engine::set_log_sink(nullptr); }

@@ -298,8 +298,8 @@ TEST_F(MissioinSuccessHelperTest, ASecondEndOfTheSameRunOpensNothingAndPaysNothi
   enter_game();
   win_and_settle(1.0f, 10);
   const std::int32_t level = record().default_model_level;
-  controller().end_run(true);
-  controller().end_run(false);
+  run_of(world_).end(RunEnd::podium);
+  run_of(world_).end(RunEnd::enemy);
   EXPECT_EQ(record().default_model_level, level);
   EXPECT_FALSE(shown("screens/failed_layer"));
 }

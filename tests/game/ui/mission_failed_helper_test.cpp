@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/game/ui/screens_test_world.hpp"
+#include "tests/support/run_control.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -24,7 +25,8 @@ TEST_F(MissionFailedHelperTest, ReportsTheLossOnceInAndRestartReloadsTheSameMap)
   seconds(0.2);
   analytics_.clear();
 
-  hud().show_mission_failed();
+  fly(world_);
+  stop_flying(world_);  // opens the failed screen
   EXPECT_TRUE(shown("screens/failed_layer"));
   seconds(0.6);
   EXPECT_EQ(failed_lines(), 1);
@@ -47,7 +49,8 @@ TEST_F(MissionFailedHelperTest, ReportsTheLossOnceInAndRestartReloadsTheSameMap)
 
 TEST_F(MissionFailedHelperTest, RestartIsIgnoredUntilTheScreenIsInAndAfterTheFirstTap) {
   enter_game();
-  hud().show_mission_failed();
+  fly(world_);
+  stop_flying(world_);
   world_.step(2);
   ASSERT_TRUE(ui_.click("btn_restart"));
   seconds(1.0);

@@ -17,6 +17,7 @@
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/hud_builder.hpp"
 #include "tests/game/flow/game_test_world.hpp"
+#include "tests/support/run_control.hpp"
 
 namespace ZandrelSkyvane {
 
@@ -71,9 +72,10 @@ class ScreensTest : public GameTestWorld {
 
   // Ends a run as won with this podium multiplier and residual sum, and opens the success screen.
   void win(float magnification, std::int32_t residual) {
+    fly(world_);
     controller().update_magnification(magnification);
     controller().add_enemy_residual_value(residual);
-    controller().end_run(true);
+    run_of(world_).end(RunEnd::podium);
   }
   // The success screen is in and its reward buttons have popped.
   void win_and_settle(float magnification, std::int32_t residual) {
