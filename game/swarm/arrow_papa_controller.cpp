@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/box_collider.hpp"
@@ -12,6 +11,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/data/decimal.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/flow/holder.hpp"
 #include "game/host/td_scenes.hpp"
@@ -242,9 +242,7 @@ void ArrowPapaController::on_touch_move(engine::Vec3 location) { update_arrow_lo
 
 void ArrowPapaController::update_arrow_location(engine::Vec3 location) {
   const GameController* controller = GameController::instance(world());
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(controller ? controller->offset : 0.0f));
-  engine::log_debug(text);
+  engine::log_debug(engine::short_number_text(controller ? controller->offset : 0.0f));
   place_core(std::clamp(location.x, -full_count, full_count));
 }
 

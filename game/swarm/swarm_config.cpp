@@ -1,12 +1,12 @@
 #include "game/swarm/swarm_config.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/data/config_reader.hpp"
+#include "engine/data/decimal.hpp"
 #include "engine/data/json_document.hpp"
 #include "game/swarm/arrow_formation.hpp"
 
@@ -63,15 +63,9 @@ class SwarmReader : public engine::ConfigReader {
   }
 
  private:
-  static std::string number_text(double d) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", d);
-    return text;
-  }
-
   static std::string range_text(double min, double max, bool min_open) {
-    std::string text = (min_open ? "above " : "from ") + number_text(min);
-    if (max < std::numeric_limits<float>::max()) text += " to " + number_text(max);
+    std::string text = (min_open ? "above " : "from ") + engine::short_number_text(min);
+    if (max < std::numeric_limits<float>::max()) text += " to " + engine::short_number_text(max);
     return text;
   }
 };

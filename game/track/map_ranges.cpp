@@ -1,18 +1,10 @@
 #include "game/track/map_ranges.hpp"
 
 #include <cmath>
-#include <cstdio>
+
+#include "engine/data/decimal.hpp"
 
 namespace ZandrelSkyvane {
-namespace {
-
-std::string text_of(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
-}  // namespace
 
 bool in_range(const MapRange& range, double value) {
   if (!std::isfinite(value) || value > range.max) return false;
@@ -25,10 +17,10 @@ bool in_range(const MapRange& range, double value) {
   return value >= range.min;
 }
 
-std::string range_error(const MapRange& range, double value) { return range_error(range, text_of(value)); }
+std::string range_error(const MapRange& range, double value) { return range_error(range, engine::short_number_text(value)); }
 
 std::string range_error(const MapRange& range, const std::string& got) {
-  const std::string min = text_of(range.min), max = text_of(range.max);
+  const std::string min = engine::short_number_text(range.min), max = engine::short_number_text(range.max);
   switch (range.kind) {
     case MapRange::Kind::Above: return "expected a number above " + min + " and up to " + max + ", got " + got;
     case MapRange::Kind::Whole: return "expected a whole number from " + min + " to " + max + ", got " + got;
