@@ -12,26 +12,16 @@
 #include "engine/data/preference_store.hpp"
 #include "engine/data/record.hpp"
 #include "game/data/upgrade_price.hpp"
-#include "game/flow/game_controller.hpp"
-#include "game/flow/holder.hpp"
-#include "game/swarm/arrow_papa_controller.hpp"
-#include "game/ui/game_ui_controller.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
 
-constexpr const char* k_obtain_coin_sound = "obtainCoin";
 constexpr const char* k_video_unlock_type = "video";
 constexpr std::int32_t k_int32_max = std::numeric_limits<std::int32_t>::max();
 
-GameUIController* hud_of(engine::World* world) { return world ? GameUIController::instance(*world) : nullptr; }
-
-const Holder* holder_of(engine::World* world) { return world ? Holder::instance(*world) : nullptr; }
-
-std::int32_t price_for_level(engine::World* world, std::int32_t level) {
-  const Holder* holder = holder_of(world);
-  if (!holder) engine::log_error("PlayerData: no Holder, so no upgrade price table; nothing is affordable");
-  return holder ? upgrade_price(holder->upgrade_consume, level) : upgrade_price({}, level);
+std::int32_t price_for_level(const RecordRules* rules, std::int32_t level) {
+  if (!rules) engine::log_error("PlayerData: no upgrade price table; nothing is affordable");
+  return upgrade_price(rules ? rules->upgrade_prices() : std::span<const std::int32_t>{}, level);
 }
 
 }  // namespace
@@ -47,22 +37,19 @@ void PlayerData::init_with_first_time() {
   coin = 150;
   choice_arrow = 0;
   remove = false;
-  const Holder* holder = holder_of(world_);
-  const SkinData* table = holder ? holder->skindata.get() : nullptr;
-  skins = table ? table->skins : std::vector<skinMessage>{};
+  skins = rules_ ? rules_->skin_table() : std::vector<skinMessage>{};
   save();
 }
 
 void PlayerData::init_with_fire_base() {}
 
 std::vector<std::string_view> PlayerData::reset_out_of_range() {
-  const Holder* holder = holder_of(world_);
-  return reset_out_of_range(holder ? holder->all_ : 0);
+  return reset_out_of_range(rules_ ? rules_->level_limit() : 0);
 }
 
 std::vector<std::string_view> PlayerData::reset_out_of_range(std::int32_t level_limit) {
   PlayerData first;
-  first.world_ = world_;
+  first.rules_ = rules_;
   first.init_with_first_time();
   const std::int32_t maps = std::max(level_limit, k_redraw_end_map);
   std::vector<std::string_view> reset;
@@ -105,11 +92,10 @@ std::int32_t PlayerData::stored_realy_level(const engine::PreferenceStore& store
 }
 
 std::int32_t PlayerData::add_coin(std::int32_t num) {
-  GameUIController* hud = hud_of(world_);
-  if (hud) hud->play_sound(k_obtain_coin_sound);
+  tell(&RecordEvents::coins_gained);
   // A negative amount (the developer panel's) takes coins away, down to 0: a balance is never negative.
   coin = std::max(engine::saturating_add(coin, num), 0);
-  if (hud) hud->update_coin(false, 1);
+  tell(&RecordEvents::coins_changed);
   save();
   return coin;
 }
@@ -117,7 +103,7 @@ std::int32_t PlayerData::add_coin(std::int32_t num) {
 bool PlayerData::consume_coin(std::int32_t num) {
   if (num < 0 || coin < num) return false;
   coin -= num;
-  if (GameUIController* hud = hud_of(world_)) hud->update_coin(false, 1);
+  tell(&RecordEvents::coins_changed);
   save();
   return true;
 }
@@ -150,9 +136,9 @@ std::int32_t PlayerData::level_consume(levelType type) const {
   return 0;
 }
 
-std::int32_t PlayerData::get_arrow_level_consume() const { return price_for_level(world_, arrow_increase); }
+std::int32_t PlayerData::get_arrow_level_consume() const { return price_for_level(rules_, arrow_increase); }
 
-std::int32_t PlayerData::get_coin_level_consume() const { return price_for_level(world_, coin_increase); }
+std::int32_t PlayerData::get_coin_level_consume() const { return price_for_level(rules_, coin_increase); }
 
 bool PlayerData::upgrade_consume(levelType type) const { return coin >= level_consume(type); }
 
@@ -163,9 +149,7 @@ bool PlayerData::upgrade_item(levelType type, bool video) {
     coin_increase = engine::saturating_add(coin_increase, 1);
   } else {
     arrow_increase = engine::saturating_add(arrow_increase, 1);
-    GameController* controller = world_ ? GameController::instance(*world_) : nullptr;
-    ArrowPapaController* swarm = controller ? controller->arrow_papa.get() : nullptr;
-    if (swarm) swarm->create_new_arrow();
+    tell(&RecordEvents::arrow_level_raised);
   }
   save();
   return true;

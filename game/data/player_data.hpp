@@ -6,11 +6,11 @@
 
 #include "game/data/data_model.hpp"
 #include "game/data/level_type.hpp"
+#include "game/data/record_rules.hpp"
 #include "game/data/skin_message.hpp"
 
 namespace engine {
 class PreferenceStore;
-class World;
 }  // namespace engine
 
 namespace ZandrelSkyvane {
@@ -79,12 +79,21 @@ class PlayerData : public DataModel {
   static std::int32_t stored_realy_level(const engine::PreferenceStore& store, std::int32_t level_limit);
   std::string_view type_name() const override { return "ZandrelSkyvane.PlayerData"; }
 
-  // The world whose holder, HUD and swarm the record's operations reach; without one they
-  // change the record only.
-  void set_world(engine::World* world) { world_ = world; }
+  // The game's tables the record reads and the events it sends; without them it changes the
+  // record only, against no prices and no skins.
+  void attach(const RecordRules* rules, RecordEvents* events) {
+    rules_ = rules;
+    events_ = events;
+  }
 
  private:
-  engine::World* world_ = nullptr;
+  template <class Event>
+  void tell(Event RecordEvents::*event) {
+    if (events_) (events_->*event).invoke();
+  }
+
+  const RecordRules* rules_ = nullptr;
+  RecordEvents* events_ = nullptr;
   // True when `skins` had to change to hold one entry per skin of `table`; an empty table fits any.
   bool fit_skins_to(const std::vector<skinMessage>& table);
   // Null, with an error logged, for an index outside `skins`.

@@ -39,6 +39,8 @@ void GameController::awake() {
   GameContext::of(world()).game = this;
   run_of(world()).reset();
   run_closed = {run_of(world()).closed(), [this](const RunOutcome&) { on_run_closed(); }};
+  if (Holder* holder = Holder::instance(world()))
+    arrow_level_raised = {holder->record_events().arrow_level_raised, [this] { upgrade_arrow(); }};
 }
 
 float GameController::Magnification() const { return run_of(world()).numbers().magnification; }

@@ -67,6 +67,8 @@ class GameController : public engine::Component {
   void on_run_closed();
 
   engine::Subscription<const RunOutcome&> run_closed;
+  // A bought arrow level shows at once as one more arrow on the waiting swarm.
+  engine::Subscription<> arrow_level_raised;
 };
 
 }  // namespace ZandrelSkyvane

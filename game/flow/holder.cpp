@@ -27,10 +27,14 @@ void Holder::awake() {
       engine::log_error("holder: sound clip \"" + clip->name() + "\" is listed twice; the first one is kept");
   }
   world().dont_destroy_on_load(game_object());
-  player_data.set_world(&world());
+  player_data.attach(this, &record_events_);
   player_data.set_store(world().services().find<engine::PreferenceStore>());
   if (!player_data.store()) engine::log_error("holder: no preference store; the player record is not saved");
   player_data.load_from_pref();
+}
+
+std::vector<skinMessage> Holder::skin_table() const {
+  return skindata ? skindata->skins : std::vector<skinMessage>{};
 }
 
 std::shared_ptr<const engine::AudioClip> Holder::get_audio_clip(const std::string& clip_name) const {

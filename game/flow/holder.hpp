@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "game/data/player_data.hpp"
+#include "game/data/record_rules.hpp"
 #include "game/data/skin_data.hpp"
 
 namespace engine {
@@ -18,8 +19,9 @@ class AudioSource;
 
 namespace ZandrelSkyvane {
 
-// The game state one world shares across its scenes; its object survives scene loads.
-class Holder : public engine::Component {
+// The game state one world shares across its scenes; its object survives scene loads. Its
+// tables are the ones the record reads, and the record's events are heard through it.
+class Holder : public engine::Component, public RecordRules {
  public:
   // Null until the holder of this world has been created.
   static Holder* instance(engine::World& world);
@@ -47,6 +49,14 @@ class Holder : public engine::Component {
   // The clip of that name on `player`, only while the player's sound switch is on.
   void play_sound(engine::AudioSource* player, const std::string& clip_name) const;
   void call_vibrate(std::int32_t time);
+
+  std::span<const std::int32_t> upgrade_prices() const override { return upgrade_consume; }
+  std::vector<skinMessage> skin_table() const override;
+  std::int32_t level_limit() const override { return all_; }
+  RecordEvents& record_events() { return record_events_; }
+
+ private:
+  RecordEvents record_events_;
 };
 
 }  // namespace ZandrelSkyvane

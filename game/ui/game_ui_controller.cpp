@@ -29,6 +29,7 @@ namespace ZandrelSkyvane {
 namespace {
 
 constexpr const char* k_click_clip = "click";
+constexpr const char* k_obtain_coin_clip = "obtainCoin";
 constexpr const char* k_show_coin_state = "ShowCoinClip";
 constexpr const char* k_success_in_state = "SuccessLayerInClip";
 constexpr const char* k_failed_in_state = "FailedLayerInClip";
@@ -62,6 +63,10 @@ void GameUIController::awake() {
   Run& run = run_of(world());
   run_ended = {run.ended(), [this](const RunOutcome& outcome) { on_run_ended(outcome); }};
   run_closed = {run.closed(), [this](const RunOutcome&) { show_ui(); }};
+  if (Holder* holder = Holder::instance(world())) {
+    coins_gained = {holder->record_events().coins_gained, [this] { play_sound(k_obtain_coin_clip); }};
+    coins_changed = {holder->record_events().coins_changed, [this] { update_coin(false, 1); }};
+  }
   audio_player = game_object().get_component<engine::AudioSource>();
   const Holder* holder = Holder::instance(world());
   if (btn_more && !(holder && holder->is_oppo)) btn_more->set_active(false);

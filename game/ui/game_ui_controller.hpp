@@ -97,6 +97,9 @@ class GameUIController : public engine::Component {
   void on_run_ended(const RunOutcome& outcome);
   engine::Subscription<const RunOutcome&> run_ended;
   engine::Subscription<const RunOutcome&> run_closed;
+  // The record's coins: a gain sounds, every change shows on the counter.
+  engine::Subscription<> coins_gained;
+  engine::Subscription<> coins_changed;
 
   // The input as a number, when it is one.
   std::optional<std::int32_t> typed_number() const;

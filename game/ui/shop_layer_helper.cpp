@@ -155,8 +155,7 @@ void ShopLayerHelper::on_click_item(int index) {
   }
   if (btn_unlock_arrow) btn_unlock_arrow->set_active(false);
   unequipment_last_skin();
-  data.choice_arrow = index;
-  data.save();
+  data.equipment_skin(index);
   equipment_skin();
   update_arrow_papa();
 }
