@@ -106,10 +106,17 @@ DesktopHost::~DesktopHost() = default;
 
 bool DesktopHost::write_failed() const { return state_->log && state_->log->failed(); }
 
-void DesktopHost::set_video(VideoAnswer video) {
+void DesktopHost::set_video(VideoAnswer video, std::optional<double> delay) {
   state_->settings.video = video;
+  if (delay) state_->settings.video_delay = *delay;
   if (video == VideoAnswer::Recorded) state_->use_screens();
 }
+
+bool DesktopHost::screens_on() const { return state_->screens != nullptr; }
+
+VideoAnswer DesktopHost::video() const { return state_->settings.video; }
+
+double DesktopHost::video_delay() const { return state_->settings.video_delay; }
 
 void DesktopHost::call(std::string_view method, std::span<const std::int32_t> args) {
   if (state_->log) {

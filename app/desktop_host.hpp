@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,8 +40,13 @@ class DesktopHost final : public engine::Host {
   bool write_failed() const;
 
   void call(std::string_view method, std::span<const std::int32_t> args) override;
-  // Videos asked for from now on; one already granted still pays. Recorded turns the screens on.
-  void set_video(VideoAnswer video);
+  // Videos asked for from now on; one already granted still pays. Recorded turns the screens on;
+  // a delay given replaces the settings' one.
+  void set_video(VideoAnswer video, std::optional<double> delay = std::nullopt);
+  // What a recording tells its replay, so that the replay's host shows what this one did.
+  bool screens_on() const;
+  VideoAnswer video() const;
+  double video_delay() const;
 
  private:
   struct State;

@@ -117,8 +117,9 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   if (!options.script.empty()) {
     auto commands = load_script(options.script);
     if (!commands) return engine::Error{commands.error()};
-    auto video = [&p](VideoAnswer answer) {
-      if (auto* host = dynamic_cast<DesktopHost*>(p.world.services().find<engine::Host>())) host->set_video(answer);
+    auto video = [&p](VideoAnswer answer, std::optional<double> delay) {
+      if (auto* host = dynamic_cast<DesktopHost*>(p.world.services().find<engine::Host>()))
+        host->set_video(answer, delay);
     };
     p.script = std::make_unique<ScriptPlayer>(world, std::move(commands.value()), ScriptPlayer::Controls{quit, video});
   }

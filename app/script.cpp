@@ -103,8 +103,14 @@ bool parse_command(std::string_view rest, ScriptCommand& c) {
   }
   if (verb == "video") {
     c.kind = ScriptCommand::Kind::Video;
-    c.name = std::string(trim(rest));
-    return c.name == "auto" || c.name == "never" || c.name == "recorded";
+    c.name = std::string(take_word(rest));
+    // A recorded video may say how long it lasted in the session.
+    if (c.name == "recorded" && !trim(rest).empty()) {
+      double seconds = 0.0;
+      if (!parse_double(take_word(rest), seconds) || seconds < 0.0) return false;
+      c.video_delay = seconds;
+    }
+    return (c.name == "auto" || c.name == "never" || c.name == "recorded") && trim(rest).empty();
   }
   if (verb == "step") {
     c.kind = ScriptCommand::Kind::Step;

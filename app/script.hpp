@@ -4,9 +4,10 @@
 //                          counted from 0 (what a recording writes)
 //   click <object name> | type <object name> [text] | press <object name> | down <x> <y> | move <x> <y>
 //   | up [<x> <y>] | host <method> [text]
-//   | screen <width> <height> | video auto|never|recorded | step <seconds> (frame-stamped only) | quit
+//   | screen <width> <height> | video auto|never|recorded [<seconds>] | step <seconds> (frame-stamped only) | quit
 // Blank lines and lines starting with '#' are skipped.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ struct ScriptCommand {
   float y = 0.0f;
   bool has_point = false;  // an `up` that says where
   double step = 0.0;       // a frame's time step, seconds
+  std::optional<double> video_delay;  // how long a recorded video lasts, seconds
 };
 
 // Time-stamped commands in time order, then frame-stamped ones in frame order (both stable for

@@ -95,7 +95,8 @@ void ScriptPlayer::play(const ScriptCommand& c) {
       if (controls_.video)
         controls_.video(c.name == "never"    ? VideoAnswer::Never
                         : c.name == "auto" ? VideoAnswer::Auto
-                                           : VideoAnswer::Recorded);
+                                           : VideoAnswer::Recorded,
+                        c.video_delay);
       break;
     case ScriptCommand::Kind::Step:
       break;

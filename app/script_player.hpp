@@ -25,7 +25,7 @@ class ScriptPlayer {
  public:
   struct Controls {
     std::function<void()> quit;
-    std::function<void(VideoAnswer)> video;
+    std::function<void(VideoAnswer, std::optional<double> delay)> video;
   };
 
   ScriptPlayer(engine::World& world, std::vector<ScriptCommand> commands, Controls controls);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/desktop_host.hpp"
 #include "app/line_file.hpp"
 #include "app/script.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/host/host.hpp"
 #include "engine/host/host_messages.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/input_field.hpp"
@@ -48,7 +50,6 @@ engine::Result<std::unique_ptr<SessionRecorder>> SessionRecorder::open(const std
   file.value()->write("# skyvane session, seed " + seed_text + ": replay with --headless --seed " + seed_text +
                       " --script on the store it started from");
   file.value()->write("# every host answer is below, so the host gives none of its own");
-  file.value()->write("@0 video recorded");
   std::unique_ptr<SessionRecorder> recorder(new SessionRecorder(std::move(file.value()), world));
   messages->set_observer([self = recorder.get()](const std::string& object, const std::string& method,
                                                  const std::string& argument) {
@@ -73,8 +74,21 @@ void SessionRecorder::type(std::string_view name, std::string_view text) {
   typing_scripted_ = true;
 }
 
+void SessionRecorder::write_host_setup(const std::string& at) {
+  const auto* host = dynamic_cast<const DesktopHost*>(world_.services().find<engine::Host>());
+  const bool screens = host && host->screens_on();
+  const std::string video =
+      screens && host->video() != VideoAnswer::Never ? "recorded " + exact_number(host->video_delay()) : "never";
+  // Only a recorded video turns a replay's screens on, even where none is to show.
+  if (screens && !screens_written_ && video == "never") file_->write(at + " video recorded");
+  screens_written_ = screens_written_ || screens;
+  if (video != video_) file_->write(at + " video " + video);
+  video_ = video;
+}
+
 void SessionRecorder::frame_done(double step) {
   const std::string at = stamp();
+  write_host_setup(at);
   file_->write(at + " step " + exact_number(step));
   const auto* input = world_.services().find<engine::Input>();
   if (input && input->screen_size() != screen_) {

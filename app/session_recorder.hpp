@@ -1,6 +1,6 @@
 #pragma once
 // Writes a session as a script a headless run replays exactly: each frame's time step, the
-// screen size when it changes, the clicks drivers made, the host messages delivered and the
+// screen size and what the host shows when they change, the clicks drivers made, the host messages delivered and the
 // pointer events the frame took in, all stamped with the frame's number (from 0).
 #include <cstdint>
 #include <memory>
@@ -41,6 +41,9 @@ class SessionRecorder {
  private:
   SessionRecorder(std::unique_ptr<LineFile> file, engine::World& world) : file_(std::move(file)), world_(world) {}
   std::string stamp() const;
+  // What the replay's host must show when it gives no answers of its own: the host screens, if
+  // this session had them, and videos counting down as long as here, unless none showed.
+  void write_host_setup(const std::string& at);
 
   std::unique_ptr<LineFile> file_;
   engine::World& world_;
@@ -49,6 +52,8 @@ class SessionRecorder {
   bool finished_ = false;
   std::string typed_;              // the focused field's text after the last frame
   bool typing_scripted_ = false;   // a driver's typing this frame, already written
+  std::string video_;              // the last video line written
+  bool screens_written_ = false;   // the replay's host screens are on
 };
 
 // Clicks the named control as a tap would, and records it when a session is being recorded.

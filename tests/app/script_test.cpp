@@ -60,20 +60,23 @@ TEST(Script, ReadsWhatARecordingWritesAfterTheTimedCommands) {
       "@0 screen 16384 960\n"
       "5 quit\n"
       "@0 step 0.016\n"
-      "@1 video recorded\n",
+      "@1 video recorded\n"
+      "@1 video recorded 2.5\n",
       "session.txt");
   ASSERT_TRUE(parsed.ok()) << parsed.error();
   const auto& c = parsed.value();
-  ASSERT_EQ(c.size(), 5u);
+  ASSERT_EQ(c.size(), 6u);
   EXPECT_FALSE(c[0].by_frame) << "time-stamped commands first";
   EXPECT_EQ(c[1].kind, Kind::Screen);
   EXPECT_FLOAT_EQ(c[1].x, 16384.0f) << "the largest side a window may have";
   EXPECT_EQ(c[2].kind, Kind::Step) << "equal frames keep file order";
   EXPECT_EQ(c[2].step, 0.016);
   EXPECT_EQ(c[3].name, "recorded");
-  EXPECT_EQ(c[4].frame, 2u);
-  EXPECT_TRUE(c[4].has_point);
-  EXPECT_FLOAT_EQ(c[4].x, 10.25f);
+  EXPECT_FALSE(c[3].video_delay) << "the replay's own delay";
+  EXPECT_EQ(c[4].video_delay, 2.5);
+  EXPECT_EQ(c[5].frame, 2u);
+  EXPECT_TRUE(c[5].has_point);
+  EXPECT_FLOAT_EQ(c[5].x, 10.25f);
 }
 
 TEST(Script, ExactNumbersReadBackToTheSameBits) {
@@ -87,7 +90,8 @@ TEST(Script, ExactNumbersReadBackToTheSameBits) {
 TEST(Script, NamesTheFileAndLineOfWhatItCannotRead) {
   const char* bad[] = {"click login_start", "-1 quit", "1 jump", "1 click", "1 down 5", "1 up now", "1 host",
                        "x quit", "inf quit", "@ quit", "@-1 quit", "@1.5 quit", "1 step 0.1", "@1 step -0.1",
-                       "@1 screen 0 960", "@1 screen 540.5 960", "@1 video maybe", "@1 up 5", "1 type", "1 press",
+                       "@1 screen 0 960", "@1 screen 540.5 960", "@1 video maybe", "@1 video never 2",
+                       "@1 video recorded -1", "@1 video recorded soon", "@1 up 5", "1 type", "1 press",
                        // Beyond an int, and beyond what a float holds.
                        "@1 screen 16385 960", "@1 screen 540 4294967296", "1 down 1e39 5", "1 move 5 -1e39",
                        "@1 up 1e300 5", "@1 step 1e39"};
