@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <fstream>  // tinygltf needs it
 #include <utility>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #define TINYGLTF_IMPLEMENTATION
 #include "engine/resources/gltf_config.hpp"
 
+#include "engine/core/read_text_file.hpp"
 #include "engine/resources/gltf_accessors.hpp"
 #include "engine/resources/gltf_colour.hpp"
 
@@ -23,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t k_max_buffer_bytes = 64u << 20;
 constexpr std::size_t k_max_vertices = 1u << 24;
 
 // External buffers resolve inside the model's own folder, never above it.
@@ -48,19 +48,12 @@ bool read_whole_file(std::vector<unsigned char>* out, std::string* err, const st
     *err = "outside the model's folder";
     return false;
   }
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec || size > k_max_buffer_bytes) {
-    *err = ec ? ec.message() : "file too large";
+  auto bytes = read_text_file(path);
+  if (!bytes) {
+    *err = bytes.error();
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  out->resize(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(out->data()), static_cast<std::streamsize>(out->size()));
-  if (!in || in.gcount() != static_cast<std::streamsize>(out->size())) {
-    *err = "read failed";
-    return false;
-  }
+  out->assign(bytes->begin(), bytes->end());
   return true;
 }
 

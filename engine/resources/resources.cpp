@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <span>
 #include <utility>
-#include <vector>
 
+#include "engine/core/read_text_file.hpp"
 #include "engine/resources/model_decoder.hpp"
 #include "engine/resources/sprite_decoder.hpp"
 #include "engine/resources/wav_decoder.hpp"
@@ -19,8 +19,6 @@ constexpr const char* k_models_folder = "models";
 constexpr const char* k_image_extension = ".png";
 constexpr const char* k_sound_extension = ".wav";
 constexpr const char* k_model_extension = ".gltf";
-// Far above any picture, clip or model of the game; stops a stray huge file from eating memory.
-constexpr std::uintmax_t k_max_file_bytes = 64u << 20;
 
 // Plain relative segments only: no "..", ".", empty segment, root, backslash or NUL.
 bool is_safe_name(std::string_view name) {
@@ -36,17 +34,8 @@ bool is_safe_name(std::string_view name) {
   }
 }
 
-Result<std::vector<std::uint8_t>> read_file(const std::filesystem::path& path) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return Error{path.string() + ": cannot open (" + ec.message() + ")"};
-  if (size > k_max_file_bytes) return Error{path.string() + ": file too large"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Error{path.string() + ": cannot open"};
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return Error{path.string() + ": read failed"};
-  return bytes;
+std::span<const std::uint8_t> as_bytes(const std::string& file) {
+  return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
 }
 
 template <class T, class Decode>
@@ -59,9 +48,9 @@ Result<std::shared_ptr<const T>> load(std::map<std::string, Result<std::shared_p
   const std::filesystem::path path =
       std::filesystem::path(assets) / folder / (std::string(name) + extension);
   Result<std::shared_ptr<const T>> result = Error{};
-  if (auto bytes = read_file(path); !bytes) {
+  if (auto bytes = read_text_file(path); !bytes) {
     result = Error{bytes.error()};
-  } else if (auto decoded = decode(std::string(name), bytes.value(), path.string()); !decoded) {
+  } else if (auto decoded = decode(std::string(name), as_bytes(*bytes), path.string()); !decoded) {
     result = Error{decoded.error()};
   } else {
     result = std::shared_ptr<const T>(std::make_shared<T>(std::move(decoded.value())));
