@@ -5,10 +5,14 @@
 #include <cstring>
 #include <iostream>
 
+#include "engine/core/output_path.hpp"
+
 namespace app {
 
 engine::Result<std::unique_ptr<LineFile>> LineFile::open(const std::filesystem::path& path, std::ios::openmode mode,
                                                          const std::string& what) {
+  if (const std::string refused = engine::output_path_refusal(path); !refused.empty())
+    return engine::Error{"cannot open " + what + " \"" + path.string() + "\": it " + refused};
   auto file = std::make_unique<std::ofstream>(path, mode);
   if (!*file) return engine::Error{"cannot open " + what + " \"" + path.string() + "\""};
   std::ostream& out = *file;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/output_path.hpp"
 #include "engine/core/read_text_file.hpp"
 #include "engine/resources/sprite_decoder.hpp"
 
@@ -34,6 +35,8 @@ engine::Result<void> write_png(const std::filesystem::path& file, const engine::
     return engine::Error{where + ": the picture's pixels do not match its size " + std::to_string(picture.width) +
                          "x" + std::to_string(picture.height)};
   }
+  if (const std::string refused = engine::output_path_refusal(file); !refused.empty())
+    return engine::Error{where + ": " + refused};
   std::vector<unsigned char> png;
   if (!stbi_write_png_to_func(append_bytes, &png, picture.width, picture.height, 4, picture.pixels.data(),
                               static_cast<int>(row))) {

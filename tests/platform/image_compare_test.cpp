@@ -1,6 +1,7 @@
 #include "platform/image_compare.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,6 +54,15 @@ TEST_F(ImageCompareTest, PictureWhosePixelsDoNotFitItsSizeIsNotWritten) {
   ASSERT_FALSE(written);
   EXPECT_NE(written.error().find("do not match its size 20x20"), std::string::npos) << written.error();
   EXPECT_FALSE(fs::exists(root_ / "broken.png"));
+}
+
+TEST_F(ImageCompareTest, APictureGoesIntoNoFifoWhichWouldWaitForAReader) {
+  fs::create_directories(root_);
+  const fs::path fifo = root_ / "shot.png";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto written = write_png(fifo, gradient());
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error(), fifo.string() + ": is not a regular file");
 }
 
 struct MatchCase {
