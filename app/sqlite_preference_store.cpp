@@ -1,12 +1,15 @@
 #include "app/sqlite_preference_store.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <vector>
 #include <system_error>
@@ -46,12 +49,26 @@ struct Attempt {
 // any other file that does not open with the header is someone else's.
 constexpr std::string_view k_sqlite_header{"SQLite format 3\0", 16};
 
-bool lacks_sqlite_header(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+// What is at the store's path, looked at without following a link or waiting for a FIFO's
+// writer: Failed for a link (its target may be anyone's file: it is neither written nor moved)
+// and for anything but a regular file, Unreadable for someone else's file, else Opened: SQLite
+// may go on.
+Attempt look_at(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  // Missing, to be made, or not to be opened for a reason SQLite gives.
+  if (fd < 0)
+    return errno == ELOOP ? Attempt{Outcome::Failed, "it is a symbolic link; give the path of the file itself"}
+                          : Attempt{Outcome::Opened, {}};
+  struct stat info {};
+  const bool file = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   char head[k_sqlite_header.size()] = {};
-  in.read(head, static_cast<std::streamsize>(sizeof head));
-  const auto got = static_cast<std::size_t>(in.gcount());
-  return got > 0 && std::string_view(head, got) != k_sqlite_header;
+  const ssize_t got = file ? ::read(fd, head, sizeof head) : 0;
+  ::close(fd);
+  if (S_ISDIR(info.st_mode)) return {Outcome::Failed, "it is a folder, not a file"};
+  if (!file) return {Outcome::Failed, "it is not a regular file"};
+  if (got > 0 && std::string_view(head, static_cast<std::size_t>(got)) != k_sqlite_header)
+    return {Outcome::Unreadable, "not an SQLite database"};
+  return {Outcome::Opened, {}};
 }
 
 // The check lists one problem a line under a heading; errors are one line each.
@@ -126,9 +143,11 @@ Attempt fail_prepare(Attempt& a, int code) {
 }
 
 Attempt try_open(const std::filesystem::path& path) {
-  Attempt a;
-  if (lacks_sqlite_header(path)) return fail(a, Outcome::Unreadable, "not an SQLite database");
-  const int opened = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Attempt a = look_at(path);
+  if (a.outcome != Outcome::Opened) return a;
+  // Nor is a link swapped in after the look followed.
+  const int opened = sqlite3_open_v2(path.c_str(), &a.db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (opened != SQLITE_OK) return fail(a, Outcome::Failed, a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(opened));
   sqlite3_busy_timeout(a.db, k_busy_timeout_ms);
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -220,7 +222,9 @@ TEST_F(SqlitePreferenceStoreTest, AsideNameCountsUpPastTakenNames) {
 TEST_F(SqlitePreferenceStoreTest, UnusablePathIsAnErrorThatMovesNothing) {
   write_bytes(dir_ / "blocker", "a file where a folder should be");
   fs::create_directory(dir_ / "folder.db");
-  for (const fs::path& path : {dir_ / "blocker" / "prefs.db", dir_ / "folder.db"}) {
+  // Opened as a file, a FIFO would wait for a writer forever.
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.db").c_str(), 0600), 0);
+  for (const fs::path& path : {dir_ / "blocker" / "prefs.db", dir_ / "folder.db", dir_ / "fifo.db"}) {
     SCOPED_TRACE(path.string());
     auto opened = SqlitePreferenceStore::open(path);
     EXPECT_FALSE(opened.ok());
@@ -228,7 +232,45 @@ TEST_F(SqlitePreferenceStoreTest, UnusablePathIsAnErrorThatMovesNothing) {
   }
   EXPECT_EQ(read_bytes(dir_ / "blocker"), "a file where a folder should be");
   EXPECT_TRUE(fs::is_directory(dir_ / "folder.db"));
+  EXPECT_EQ(fs::status(dir_ / "fifo.db").type(), fs::file_type::fifo);
   EXPECT_TRUE(files_starting_with(dir_, "folder.db.corrupt").empty());
+  EXPECT_TRUE(files_starting_with(dir_, "fifo.db.corrupt").empty());
+}
+
+// A link may lead to anyone's file, so a store is never opened through one: the link and the
+// file it leads to stay exactly as they were.
+TEST_F(SqlitePreferenceStoreTest, ASymbolicLinkIsRefusedAndWhatItLeadsToIsLeftAsItWas) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // of the file it leads to; none: it leads nowhere
+  };
+  const Case cases[] = {{"an empty file", ""}, {"someone's text", "notes\n"}, {"nothing", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / c.name;
+    const fs::path elsewhere = dir_ / (std::string(c.name) + " elsewhere");
+    fs::create_directories(folder);
+    fs::create_directories(elsewhere);
+    const fs::path target = elsewhere / "file";
+    if (c.bytes) write_bytes(target, *c.bytes);
+    fs::create_symlink(target, folder / "prefs.db");
+
+    {
+      auto opened = SqlitePreferenceStore::open(folder / "prefs.db");
+      if (opened) (void)opened.value()->set("k", "v");  // as the game would go on
+      EXPECT_EQ(opened.error(), "cannot open preference store \"" + (folder / "prefs.db").string() +
+                                    "\": it is a symbolic link; give the path of the file itself");
+    }
+
+    std::error_code no_link;
+    EXPECT_EQ(fs::read_symlink(folder / "prefs.db", no_link), target);
+    EXPECT_EQ(fs::exists(target), c.bytes.has_value());
+    if (c.bytes) {
+      EXPECT_TRUE(read_bytes(target) == *c.bytes) << "the file the link leads to changed";
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), c.bytes ? 1 : 0);
+    EXPECT_TRUE(files_starting_with(folder, "prefs.db.corrupt").empty());
+  }
 }
 
 }  // namespace
