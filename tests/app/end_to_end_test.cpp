@@ -1,6 +1,7 @@
 // Runs the real game binary headless on the real assets, driven by a script, and reads what it
 // left behind: the store, the host log and the events file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -174,6 +175,11 @@ TEST_F(EndToEnd, BadStartsExitWithStatusTwoAndOneLineNamingTheProblem) {
     return [text](const fs::path& assets) { std::ofstream(assets / "maps/map_0.json") << text; };
   };
   const std::string no_map = "no playable map for the current level, map 0 of ";
+  const auto fifo = [this](const fs::path&) {
+    fs::remove(file("fifo"));
+    ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0600), 0);
+  };
+  const std::string fifo_path = "\"" + file("fifo").string() + "\": it is not a regular file\n";
   const Case cases[] = {
       {"--fly", nullptr, "skyvane: unknown option '--fly'\n"},
       {"--frames ten", nullptr, "skyvane: option --frames: 'ten' is not a whole number of frames\n"},
@@ -183,6 +189,10 @@ TEST_F(EndToEnd, BadStartsExitWithStatusTwoAndOneLineNamingTheProblem) {
        "cannot read 'soon quit'"},
       {"--script DIR", nullptr, "skyvane: script " + dir_.string() + ": is a folder, not a file\n"},
       {"--assets DIR/assets", folder_at("config/game.json"), "config/game.json: is a folder, not a file\n"},
+      {"--script /dev/zero", nullptr, "skyvane: script /dev/zero: is not a regular file\n"},
+      {"--script DIR/fifo", fifo, "skyvane: script " + file("fifo").string() + ": is not a regular file\n"},
+      {"--results DIR/fifo", fifo, "skyvane: cannot open the results file " + fifo_path},
+      {"--store DIR/fifo", fifo, "skyvane: cannot open preference store " + fifo_path},
       {"--assets DIR/assets", folder_at("maps/map_0.json"), no_map, 2},
       {"--assets DIR/assets", [](const fs::path& assets) { fs::remove_all(assets / "maps"); }, no_map, 2},
       {"--assets DIR/assets", map_0("{\"speed\": 5"), no_map, 2},
