@@ -35,6 +35,9 @@ class ErrorCatcher final : public nlohmann::json_sax<Json> {
 }  // namespace
 
 Result<Json> parse_json(std::string_view text) {
+  if (text.size() > k_max_json_bytes)
+    return Result<Json>::failure("larger than the " + std::to_string(k_max_json_bytes >> 20) +
+                                 " MiB a JSON text may hold");
   // The parser takes a NUL for the end of the text: "{}\0anything" would read as "{}".
   if (const auto nul = text.find('\0'); nul != std::string_view::npos)
     return Result<Json>::failure("a NUL character at byte " + std::to_string(nul));

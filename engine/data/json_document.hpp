@@ -1,6 +1,7 @@
 #pragma once
 // A parsed JSON value, for reading a member out of a larger document and writing it back as
 // text. Members keep their order.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +36,12 @@ class JsonDocument {
   std::unique_ptr<nlohmann::ordered_json> value_;
 };
 
-// Parses without exceptions; on failure the message says where the text went wrong.
+// Parsed, JSON takes many times the memory of its text (arrays nested in arrays eighty times):
+// far above any map, config or record of the game, this keeps a hostile text from eating memory.
+inline constexpr std::size_t k_max_json_bytes = 1u << 20;
+
+// Parses without exceptions; on failure the message says where the text went wrong, or that it
+// is longer than k_max_json_bytes.
 Result<nlohmann::ordered_json> parse_json(std::string_view text);
 // Compact text; invalid UTF-8 in strings becomes U+FFFD instead of failing.
 std::string dump_json(const nlohmann::ordered_json& value);

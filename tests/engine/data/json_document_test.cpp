@@ -63,5 +63,12 @@ TEST(JsonDocument, ErrorsAreValuesThatSayWhat) {
   }
 }
 
+TEST(JsonDocument, ATextPastTheLimitIsRefusedUnparsed) {
+  const std::string at_the_limit = "\"" + std::string(k_max_json_bytes - 2, 'a') + "\"";
+  EXPECT_TRUE(JsonDocument::parse(at_the_limit).ok());
+  const std::string nested(k_max_json_bytes + 1, '[');
+  EXPECT_EQ(JsonDocument::parse(nested).error(), "larger than the 1 MiB a JSON text may hold");
+}
+
 }  // namespace
 }  // namespace engine
