@@ -1,7 +1,8 @@
 #pragma once
 // Writes a session as a script a headless run replays exactly: each frame's time step, the
-// screen size and what the host shows when they change, the clicks drivers made, the host messages delivered and the
-// pointer events the frame took in, all stamped with the frame's number (from 0).
+// screen size and what the host shows when they change, the clicks drivers made, the host
+// messages delivered and the pointer events the frame took in, all stamped with the frame's
+// number (from 0).
 #include <cstdint>
 #include <memory>
 #include <optional>
