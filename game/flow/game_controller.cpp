@@ -22,13 +22,14 @@ namespace {
 
 constexpr const char* k_map_path_prefix = "Skyvane/Prefabs/map/map_";
 constexpr const char* k_map_event_prefix = "Map_";
-constexpr const char* k_map_event_key = "进入";
+constexpr const char* k_entered_key = "进入";
+constexpr const char* k_completed_key = "完成";
 constexpr const char* k_map_event_value = "1";
 constexpr int k_banner_at_start = 0;
 constexpr double k_start_delay_real_seconds = 0.5;
 
-void report_map_entry(engine::World& world, std::int32_t realy_level) {
-  TdScenes::event_custom(world, k_map_event_prefix + std::to_string(realy_level), k_map_event_key, k_map_event_value);
+void report_map(engine::World& world, std::int32_t realy_level, const char* key) {
+  TdScenes::event_custom(world, k_map_event_prefix + std::to_string(realy_level), key, k_map_event_value);
 }
 
 }  // namespace
@@ -38,6 +39,7 @@ GameController* GameController::instance(engine::World& world) { return GameCont
 void GameController::awake() {
   GameContext::of(world()).game = this;
   run_of(world()).reset();
+  run_ended = {run_of(world()).ended(), [this](const RunOutcome& outcome) { on_run_ended(outcome); }};
   run_closed = {run_of(world()).closed(), [this](const RunOutcome&) { on_run_closed(); }};
   if (Holder* holder = Holder::instance(world()))
     arrow_level_raised = {holder->record_events().arrow_level_raised, [this] { upgrade_arrow(); }};
@@ -64,7 +66,7 @@ void GameController::init_map() {
   const std::int32_t n = holder->player_data.realy_level;
   engine::GameObject* map = instantiate_map(playable_map_path(n));
   if (!map) return;
-  report_map_entry(world(), n);
+  report_map(world(), n, k_entered_key);
   replace_map(*map);
   if (arrow_papa) {
     arrow_papa->init_arrow_papa();
@@ -79,7 +81,7 @@ void GameController::reload_map(const std::string& name) {
   if (!a || !holder || *a > holder->all_) return;
   engine::GameObject* map = instantiate_map(k_map_path_prefix + name);
   if (!map) return;
-  report_map_entry(world(), holder->player_data.realy_level);
+  report_map(world(), holder->player_data.realy_level, k_entered_key);
   replace_map(*map);
 }
 
@@ -100,6 +102,24 @@ void GameController::start_game() {
     if (!self || !self->arrow_papa || !self->map_helper || !self->map_helper->path) co_return;
     self->arrow_papa->active_arrow(self->map_helper->path->path);
   }(this));
+}
+
+void GameController::on_run_ended(const RunOutcome& outcome) {
+  if (!outcome.won()) return;
+  Holder* holder = Holder::instance(world());
+  if (!holder) {
+    engine::log_error("GameController: no Holder; the level cannot advance");
+    return;
+  }
+  PlayerData& data = holder->player_data;
+  TdScenes::event_lv(world(), TdScenes::LV_COMPLET, std::to_string(engine::saturating_add(data.default_model_level, 1)),
+                     "");
+  report_map(world(), data.realy_level, k_completed_key);
+  data.default_model_level = engine::saturating_add(data.default_model_level, 1);
+  // After the last map the game replays a random later one while the shown level keeps counting.
+  ++data.realy_level;
+  if (data.realy_level >= holder->all_) data.realy_level = world().random().range(k_redraw_first_map, k_redraw_end_map);
+  data.save();
 }
 
 void GameController::on_run_closed() {

@@ -26,8 +26,8 @@ class ArrowPapaController;
 //     point (sprint), the podium multiplier, the residual values of enemies beaten on podiums,
 //     the coins track enemies pay, which are credited at once through killed_enemy_rewarded.
 //  4. The swarm ends the run (arrow_exhausted: on a podium, at the finish, against an enemy or at
-//     a gate; Run: ended). The HUD opens the success screen, which advances the level and pays
-//     the outcome's reward, or the failed screen.
+//     a gate; Run: ended). After a win this flow reports the level and advances the record; the
+//     HUD opens the success screen, which pays the outcome's reward, or the failed screen.
 //  5. Either screen, once its out clip has played, closes the run (Run: closed): the HUD comes
 //     back, and this flow sweeps the map's stragglers and runs init_map again: step 1 for the
 //     next (or, after a loss, the same) map.
@@ -63,9 +63,12 @@ class GameController : public engine::Component {
   engine::GameObject* instantiate_map(const std::string& path);
   std::string playable_map_path(std::int32_t n);
   void replace_map(engine::GameObject& map);
+  // A won level is reported and the record moves on to the next map, before the screen opens.
+  void on_run_ended(const RunOutcome& outcome);
   // The result screen has gone: the stragglers are swept and the record's map laid out.
   void on_run_closed();
 
+  engine::Subscription<const RunOutcome&> run_ended;
   engine::Subscription<const RunOutcome&> run_closed;
   // A bought arrow level shows at once as one more arrow on the waiting swarm.
   engine::Subscription<> arrow_level_raised;

@@ -24,8 +24,6 @@ constexpr int k_coin_picture = 0;
 constexpr int k_coin_waves = 10;
 constexpr int k_pulses = 5;
 constexpr double k_leave_delay = 1.0;
-constexpr const char* k_map_event_prefix = "Map_";
-constexpr const char* k_completed_key = "完成";
 constexpr const char* k_video_event = "观看激励视频";
 constexpr const char* k_video_key = "结算三倍领取";
 constexpr const char* k_event_value = "1";
@@ -56,16 +54,8 @@ void MissioinSuccessHelper::init_self(const RunOutcome& outcome) {
   if (!holder->show) holder->show = true;
   if (!data.remove && holder->join_game_num % 2 == 0) KorvatAdsManager::ShowChaPing(world());
 
-  const std::string level = std::to_string(engine::saturating_add(data.default_model_level, 1));
-  TdScenes::event_lv(world(), TdScenes::LV_COMPLET, level, "");
-  TdScenes::event_custom(world(), k_map_event_prefix + std::to_string(data.realy_level), k_completed_key, k_event_value);
+  // The flow has reported the won level and moved the record on (GameController::on_run_ended).
   is_get = false;
-
-  data.default_model_level = engine::saturating_add(data.default_model_level, 1);
-  ++data.realy_level;
-  if (data.realy_level >= holder->all_) data.realy_level = world().random().range(k_redraw_first_map, k_redraw_end_map);
-  data.save();
-
   coin = outcome.reward();
   if (default_get_text) default_get_text->set_text(std::to_string(coin));
   if (double_get_text) double_get_text->set_text(std::to_string(engine::saturating_mul(coin, k_reward_multiple)));

@@ -257,6 +257,7 @@ TEST_P(PodiumContact, SpendsArrowsOnItsEnemiesAndWinsWhereTheSwarmRunsOut) {
   swarm_->rearrange_arrow(0);  // the check point has been passed
   set_arrows(c.arrows);
   Podium& p = podium(1.2f, c.hps);
+  const std::string completed = "Map_" + std::to_string(data().realy_level) + " 完成=1";
   touch(p.game_object());
 
   EXPECT_EQ(arrows(), c.arrows_left);
@@ -275,7 +276,8 @@ TEST_P(PodiumContact, SpendsArrowsOnItsEnemiesAndWinsWhereTheSwarmRunsOut) {
   if (c.won) {
     EXPECT_TRUE(fireworks_on(p));
     EXPECT_EQ(swarm_->pasd, 0);
-    EXPECT_EQ(custom_events(), std::vector<std::string>{"关卡1 奖励倍数=1.2"});
+    // The flow has counted the won level before the podium's report, which names the next one.
+    EXPECT_EQ(custom_events(), (std::vector<std::string>{completed, "关卡2 奖励倍数=1.2"}));
   } else {
     EXPECT_TRUE(fireworks_off(p));
     EXPECT_EQ(swarm_->pasd, 1);  // the wall widened
@@ -298,22 +300,24 @@ INSTANTIATE_TEST_SUITE_P(ArrowCoreCheckHelper, PodiumContact,
 TEST_F(ArrowCoreCheckHelperTest, TheWinOnAPodiumReportsTheNextLevelAndTheMultiplierAsText) {
   struct Case {
     float magnification;
-    std::int32_t levels_won;  // as the success screen has already counted them
+    std::int32_t levels_won;  // before this one, which the flow counts before the podium reports
     const char* event;
   };
-  const Case cases[] = {{1.2f, 0, "关卡1 奖励倍数=1.2"},
-                        {2.0f, 4, "关卡5 奖励倍数=2"},
-                        {1.0f, 9, "关卡10 奖励倍数=1"},
-                        {4.8f, 0, "关卡1 奖励倍数=4.8"},
-                        {3.4f, 0, "关卡1 奖励倍数=3.4"}};
+  const Case cases[] = {{1.2f, 0, "关卡2 奖励倍数=1.2"},
+                        {2.0f, 4, "关卡6 奖励倍数=2"},
+                        {1.0f, 9, "关卡11 奖励倍数=1"},
+                        {4.8f, 0, "关卡2 奖励倍数=4.8"},
+                        {3.4f, 0, "关卡2 奖励倍数=3.4"}};
   map();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
     fly(world_);
     data().default_model_level = c.levels_won;
     set_arrows(0);
+    analytics_.clear();
     touch(podium(c.magnification, {2}).game_object());
-    EXPECT_EQ(custom_events(), std::vector<std::string>{c.event});
+    ASSERT_EQ(custom_events().size(), 2u) << "the won level, then the podium";
+    EXPECT_EQ(custom_events().back(), c.event);
   }
 }
 
@@ -461,6 +465,7 @@ TEST_F(ArrowCoreCheckHelperTest, TheFinishLightsTheLastPodiumAndWinsWithTheLastM
   ASSERT_TRUE(controller_->is_gaming());
   forget();
 
+  const std::string completed = "Map_" + std::to_string(data().realy_level) + " 完成=1";
   touch(tagged("Destination"));
   EXPECT_TRUE(fireworks_on(last));
   EXPECT_TRUE(fireworks_off(landed));
@@ -468,7 +473,7 @@ TEST_F(ArrowCoreCheckHelperTest, TheFinishLightsTheLastPodiumAndWinsWithTheLastM
   EXPECT_FALSE(controller_->is_gaming());
   EXPECT_FLOAT_EQ(controller_->Magnification(), 1.4f);
   EXPECT_EQ(arrows(), 12);
-  EXPECT_TRUE(custom_events().empty());
+  EXPECT_EQ(custom_events(), std::vector<std::string>{completed}) << "the won level, and no podium's report";
   EXPECT_TRUE(host_.calls().empty());
 }
 
