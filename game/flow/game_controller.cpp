@@ -6,9 +6,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_slot.hpp"
 #include "engine/data/decimal.hpp"
 #include "engine/resources/resources.hpp"
-#include "game/flow/game_context.hpp"
 #include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/host/td_scenes.hpp"
@@ -34,10 +34,12 @@ void report_map(engine::World& world, std::int32_t realy_level, const char* key)
 
 }  // namespace
 
-GameController* GameController::instance(engine::World& world) { return GameContext::of(world).game.get(); }
+GameController* GameController::instance(engine::World& world) {
+  return engine::world_slot<GameController>(world).get();
+}
 
 void GameController::awake() {
-  GameContext::of(world()).game = this;
+  engine::world_slot<GameController>(world()) = this;
   run_of(world()).reset();
   run_ended = {run_of(world()).ended(), [this](const RunOutcome& outcome) { on_run_ended(outcome); }};
   run_closed = {run_of(world()).closed(), [this](const RunOutcome&) { on_run_closed(); }};

@@ -6,9 +6,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_slot.hpp"
 #include "engine/data/preference_store.hpp"
 #include "engine/host/host.hpp"
-#include "game/flow/game_context.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -17,10 +17,10 @@ constexpr std::string_view k_vibrate_method = "vibrate";
 
 }  // namespace
 
-Holder* Holder::instance(engine::World& world) { return GameContext::of(world).holder.get(); }
+Holder* Holder::instance(engine::World& world) { return engine::world_slot<Holder>(world).get(); }
 
 void Holder::awake() {
-  GameContext::of(world()).holder = this;
+  engine::world_slot<Holder>(world()) = this;
   for (const auto& clip : clips) {
     if (!clip) continue;
     if (!m_clip.emplace(clip->name(), clip).second)

@@ -6,8 +6,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_slot.hpp"
 #include "engine/host/host.hpp"
-#include "game/flow/game_context.hpp"
 
 namespace {
 
@@ -84,7 +84,7 @@ void KorvatAdsManager::VideoRewardCallBack(const std::string& /*param*/) {
 void KorvatAdsManager::SendChannelInfo(const std::string& channel) { Instance(world()).ChannelName = channel; }
 
 KorvatAdsManager& KorvatAdsManager::Instance(engine::World& world) {
-  engine::Ref<KorvatAdsManager>& bridge = ZandrelSkyvane::GameContext::of(world).ads;
+  engine::Ref<KorvatAdsManager>& bridge = engine::world_slot<KorvatAdsManager>(world);
   if (!bridge) bridge = world.find_object_of_type<KorvatAdsManager>();
   if (!bridge) {
     engine::GameObject& object = world.create_object(k_object_name);
@@ -101,6 +101,6 @@ void KorvatAdsManager::CallAndroid(engine::World& world, std::string_view method
 }
 
 void KorvatAdsManager::awake() {
-  engine::Ref<KorvatAdsManager>& bridge = ZandrelSkyvane::GameContext::of(world()).ads;
+  engine::Ref<KorvatAdsManager>& bridge = engine::world_slot<KorvatAdsManager>(world());
   if (!bridge) bridge = this;
 }

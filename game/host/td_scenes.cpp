@@ -5,8 +5,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_slot.hpp"
 #include "game/host/analytics.hpp"
-#include "game/flow/game_context.hpp"
 
 namespace {
 
@@ -112,7 +112,7 @@ void TdScenes::fixed_update() {
 }
 
 TdScenes& TdScenes::Instance(engine::World& world) {
-  engine::Ref<TdScenes>& front = ZandrelSkyvane::GameContext::of(world).analytics;
+  engine::Ref<TdScenes>& front = engine::world_slot<TdScenes>(world);
   if (!front) front = world.find_object_of_type<TdScenes>();
   if (!front) {
     engine::GameObject& object = world.create_object(k_object_name);

@@ -4,7 +4,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
-#include "game/flow/game_context.hpp"
+#include "engine/core/world_slot.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -13,9 +13,11 @@ constexpr float k_check_swing_seconds = 2.0f;
 
 }  // namespace
 
-CameraFollowHelper* CameraFollowHelper::instance(engine::World& world) { return GameContext::of(world).camera.get(); }
+CameraFollowHelper* CameraFollowHelper::instance(engine::World& world) {
+  return engine::world_slot<CameraFollowHelper>(world).get();
+}
 
-void CameraFollowHelper::awake() { GameContext::of(world()).camera = this; }
+void CameraFollowHelper::awake() { engine::world_slot<CameraFollowHelper>(world()) = this; }
 
 void CameraFollowHelper::set_default_offset() {
   // A swing still running from the last run's check point would pull the camera away again.

@@ -5,12 +5,14 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_slot.hpp"
 #include "engine/pool/object_pool.hpp"
-#include "game/flow/game_context.hpp"
 
 namespace ZandrelSkyvane {
 
-GamePoolController* GamePoolController::instance(engine::World& world) { return GameContext::of(world).pool.get(); }
+GamePoolController* GamePoolController::instance(engine::World& world) {
+  return engine::world_slot<GamePoolController>(world).get();
+}
 
 GamePoolController::GamePoolController() : pool_name(k_arrow_pool_name) {
   for (int i = 0; i < k_game_pool_item_count; ++i)
@@ -20,7 +22,7 @@ GamePoolController::GamePoolController() : pool_name(k_arrow_pool_name) {
 // Awake rather than start: the game scene may ask for arrows in the very frame the entry scene
 // hands over, and awake is the one callback that has surely run by then.
 void GamePoolController::awake() {
-  GameContext::of(world()).pool = this;
+  engine::world_slot<GamePoolController>(world()) = this;
   world().dont_destroy_on_load(game_object());
 }
 

@@ -8,9 +8,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/world_slot.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/flow/game_context.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -46,10 +46,10 @@ int wave_size(int count, int released) {
 
 }  // namespace
 
-CoinAnimation* CoinAnimation::Instance(engine::World& world) { return GameContext::of(world).coins.get(); }
+CoinAnimation* CoinAnimation::Instance(engine::World& world) { return engine::world_slot<CoinAnimation>(world).get(); }
 
 void CoinAnimation::start() {
-  engine::Ref<CoinAnimation>& instance = GameContext::of(world()).coins;
+  engine::Ref<CoinAnimation>& instance = engine::world_slot<CoinAnimation>(world());
   if (!instance) instance = this;
 }
 

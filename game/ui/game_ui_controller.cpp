@@ -11,16 +11,16 @@
 #include "engine/core/saturate.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_slot.hpp"
 #include "engine/data/decimal.hpp"
-#include "engine/ui/input_field.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/swarm/arrow_papa_controller.hpp"
-#include "game/flow/game_context.hpp"
 #include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
 #include "game/ui/missioin_success_helper.hpp"
 #include "game/ui/upgrade_animation_helper.hpp"
 #include "game/ui/upgrade_helper.hpp"
@@ -56,10 +56,12 @@ void set_active(const engine::Ref<engine::Transform>& t, bool active) {
 
 }  // namespace
 
-GameUIController* GameUIController::instance(engine::World& world) { return GameContext::of(world).hud.get(); }
+GameUIController* GameUIController::instance(engine::World& world) {
+  return engine::world_slot<GameUIController>(world).get();
+}
 
 void GameUIController::awake() {
-  GameContext::of(world()).hud = this;
+  engine::world_slot<GameUIController>(world()) = this;
   Run& run = run_of(world());
   run_ended = {run.ended(), [this](const RunOutcome& outcome) { on_run_ended(outcome); }};
   run_closed = {run.closed(), [this](const RunOutcome&) { show_ui(); }};

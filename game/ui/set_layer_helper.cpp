@@ -3,8 +3,8 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_slot.hpp"
 #include "engine/ui/image.hpp"
-#include "game/flow/game_context.hpp"
 #include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/ui/game_ui_controller.hpp"
@@ -26,10 +26,12 @@ void allow_start(engine::World& world, bool allowed) {
 
 }  // namespace
 
-SetLayerHelper* SetLayerHelper::instance(engine::World& world) { return GameContext::of(world).settings.get(); }
+SetLayerHelper* SetLayerHelper::instance(engine::World& world) {
+  return engine::world_slot<SetLayerHelper>(world).get();
+}
 
 void SetLayerHelper::awake() {
-  GameContext::of(world()).settings = this;
+  engine::world_slot<SetLayerHelper>(world()) = this;
   expose("on_set_layer_in_stage", [this] { on_set_layer_in_stage(); });
   expose("on_set_layer_out_stage", [this] { on_set_layer_out_stage(); });
   init_self();

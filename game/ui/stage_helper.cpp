@@ -4,7 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
-#include "game/flow/game_context.hpp"
+#include "engine/core/world_slot.hpp"
 #include "game/swarm/base_arrow.hpp"
 
 namespace ZandrelSkyvane {
@@ -21,10 +21,10 @@ constexpr double k_wait_real_seconds = 0.5;
 
 }  // namespace
 
-StageHelper* StageHelper::instance(engine::World& world) { return GameContext::of(world).stage.get(); }
+StageHelper* StageHelper::instance(engine::World& world) { return engine::world_slot<StageHelper>(world).get(); }
 
 void StageHelper::awake() {
-  engine::Ref<StageHelper>& registered = GameContext::of(world()).stage;
+  engine::Ref<StageHelper>& registered = engine::world_slot<StageHelper>(world());
   if (!registered) registered = this;
   if (late == engine::Vec3{0.0f}) late = k_rest;
 }
