@@ -1,5 +1,6 @@
 #include "game/flow/game_controller.hpp"
 
+#include <charconv>
 #include <optional>
 
 #include "engine/core/game_object.hpp"
@@ -24,12 +25,27 @@ constexpr const char* k_map_path_prefix = "Skyvane/Prefabs/map/map_";
 constexpr const char* k_map_event_prefix = "Map_";
 constexpr const char* k_entered_key = "进入";
 constexpr const char* k_completed_key = "完成";
+constexpr const char* k_podium_event_prefix = "关卡";
+constexpr const char* k_podium_event_key = "奖励倍数";
+constexpr int k_magnification_digits = 7;
 constexpr const char* k_map_event_value = "1";
 constexpr int k_banner_at_start = 0;
 constexpr double k_start_delay_real_seconds = 0.5;
 
 void report_map(engine::World& world, std::int32_t realy_level, const char* key) {
   TdScenes::event_custom(world, k_map_event_prefix + std::to_string(realy_level), key, k_map_event_value);
+}
+
+// General decimal form with up to 7 significant digits: 1.2 for 1.2f, 2 for 2.0f.
+std::string magnification_text(float magnification) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnification),
+                                          std::chars_format::general, k_magnification_digits);
+  return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+std::string shown_level(const PlayerData& data) {
+  return std::to_string(engine::saturating_add(data.default_model_level, 1));
 }
 
 }  // namespace
@@ -41,6 +57,7 @@ GameController* GameController::instance(engine::World& world) {
 void GameController::awake() {
   engine::world_slot<GameController>(world()) = this;
   run_of(world()).reset();
+  run_began = {run_of(world()).began(), [this] { on_run_began(); }};
   run_ended = {run_of(world()).ended(), [this](const RunOutcome& outcome) { on_run_ended(outcome); }};
   run_closed = {run_of(world()).closed(), [this](const RunOutcome&) { on_run_closed(); }};
   if (Holder* holder = Holder::instance(world()))
@@ -106,6 +123,11 @@ void GameController::start_game() {
   }(this));
 }
 
+void GameController::on_run_began() {
+  if (const Holder* holder = Holder::instance(world()))
+    TdScenes::event_lv(world(), TdScenes::LV_BEGIN, shown_level(holder->player_data), "");
+}
+
 void GameController::on_run_ended(const RunOutcome& outcome) {
   if (!outcome.won()) return;
   Holder* holder = Holder::instance(world());
@@ -114,14 +136,17 @@ void GameController::on_run_ended(const RunOutcome& outcome) {
     return;
   }
   PlayerData& data = holder->player_data;
-  TdScenes::event_lv(world(), TdScenes::LV_COMPLET, std::to_string(engine::saturating_add(data.default_model_level, 1)),
-                     "");
+  TdScenes::event_lv(world(), TdScenes::LV_COMPLET, shown_level(data), "");
   report_map(world(), data.realy_level, k_completed_key);
   data.default_model_level = engine::saturating_add(data.default_model_level, 1);
   // After the last map the game replays a random later one while the shown level keeps counting.
   ++data.realy_level;
   if (data.realy_level >= holder->all_) data.realy_level = world().random().range(k_redraw_first_map, k_redraw_end_map);
   data.save();
+  // The podium's multiplier, under the number of the level now to play.
+  if (outcome.ended == RunEnd::podium)
+    TdScenes::event_custom(world(), k_podium_event_prefix + shown_level(data), k_podium_event_key,
+                           magnification_text(outcome.numbers.magnification));
 }
 
 void GameController::on_run_closed() {

@@ -63,11 +63,13 @@ class GameController : public engine::Component {
   engine::GameObject* instantiate_map(const std::string& path);
   std::string playable_map_path(std::int32_t n);
   void replace_map(engine::GameObject& map);
+  void on_run_began();
   // A won level is reported and the record moves on to the next map, before the screen opens.
   void on_run_ended(const RunOutcome& outcome);
   // The result screen has gone: the stragglers are swept and the record's map laid out.
   void on_run_closed();
 
+  engine::Subscription<> run_began;
   engine::Subscription<const RunOutcome&> run_ended;
   engine::Subscription<const RunOutcome&> run_closed;
   // A bought arrow level shows at once as one more arrow on the waiting swarm.

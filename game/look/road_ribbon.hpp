@@ -6,12 +6,12 @@
 
 #include "engine/core/math.hpp"
 #include "engine/view/mesh_data.hpp"
+#include "game/track/road_width.hpp"
 
 namespace ZandrelSkyvane {
 
 struct RibbonShape {
-  // The swarm steers within +-2 of the track and its outer ring reaches about a unit further.
-  float half_width = 3.4f;
+  float half_width = k_road_half_width;
   float kerb_width = 0.35f;
   float thickness = 0.6f;
   // Before the first point, under the swarm as it waits at the start.

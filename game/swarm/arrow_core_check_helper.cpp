@@ -1,6 +1,5 @@
 #include "game/swarm/arrow_core_check_helper.hpp"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +13,6 @@
 #include "engine/particles/particle_system.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/flow/holder.hpp"
-#include "game/host/td_scenes.hpp"
 #include "game/run/run.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/track/base_enemy.hpp"
@@ -35,21 +33,10 @@ constexpr const char* k_increase_sound = "increase";
 constexpr const char* k_consume_sound = "consume";
 constexpr const char* k_collision_sound = "collision";
 constexpr const char* k_last_podium_path = "Podiums/Podium (20)";
-constexpr const char* k_podium_event_prefix = "关卡";
-constexpr const char* k_podium_event_key = "奖励倍数";
-constexpr int k_magnification_digits = 7;
 
 void vibrate(engine::World& world) {
   Holder* holder = Holder::instance(world);
   if (holder && holder->player_data.vibrate_state) holder->call_vibrate(k_vibrate_milliseconds);
-}
-
-// General decimal form with up to 7 significant digits: 1.2 for 1.2f, 2 for 2.0f.
-std::string magnification_text(float magnification) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnification),
-                                          std::chars_format::general, k_magnification_digits);
-  return error == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
 void switch_on_fireworks(const Podium& podium) {
@@ -161,10 +148,6 @@ void ArrowCoreCheckHelper::on_trigger_podium(Podium& podium) {
       if (enemy->under_attack()) add_residual(*enemy);
       switch_on_fireworks(podium);
       papa->arrow_exhausted(RunEnd::podium);
-      const Holder* holder = Holder::instance(world());
-      const std::int32_t next_level = holder ? engine::saturating_add(holder->player_data.default_model_level, 1) : 1;
-      TdScenes::event_custom(world(), k_podium_event_prefix + std::to_string(next_level), k_podium_event_key,
-                             magnification_text(magnification));
       return;
     }
     if (enemy->under_attack()) add_residual(*enemy);

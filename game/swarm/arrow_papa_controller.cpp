@@ -14,7 +14,6 @@
 #include "engine/data/decimal.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/flow/holder.hpp"
-#include "game/host/td_scenes.hpp"
 #include "game/swarm/arrow_formation.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/base_arrow.hpp"
@@ -216,10 +215,6 @@ void ArrowPapaController::play_sound(const std::string& name) {
 }
 
 void ArrowPapaController::active_arrow(const std::vector<engine::Vec3>& list) {
-  const Holder* holder = Holder::instance(world());
-  const std::int32_t level = holder ? holder->player_data.default_model_level : 0;
-  TdScenes::event_lv(world(), TdScenes::LV_BEGIN, std::to_string(engine::saturating_add(level, 1)), "");
-
   GameController* controller = GameController::instance(world());
   const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
   if (map) {

@@ -7,10 +7,10 @@
 
 #include "engine/core/result.hpp"
 #include "engine/data/decimal.hpp"
-#include "game/look/road_ribbon.hpp"
 #include "game/track/map_file.hpp"
 #include "game/track/map_template.hpp"
 #include "game/track/podium.hpp"
+#include "game/track/road_width.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -79,7 +79,7 @@ bool same_slide(const std::optional<MapSlide>& a, const std::optional<MapSlide>&
 }
 
 void check_gates(const MapFile& map, Faults& faults) {
-  const float road = RibbonShape{}.half_width;
+  const float road = k_road_half_width;
   for (std::size_t i = 0; i < map.gate_rows.size(); ++i) {
     const MapGateRow& row = map.gate_rows[i];
     const std::string field = index("gate_rows", i) + ".gates";
@@ -94,7 +94,7 @@ void check_gates(const MapFile& map, Faults& faults) {
 }
 
 void check_enemies(const MapFile& map, Faults& faults) {
-  const float reach = RibbonShape{}.half_width - EnemyDef{}.collider_size.x * 0.5f;
+  const float reach = k_road_half_width - EnemyDef{}.collider_size.x * 0.5f;
   for (std::size_t i = 0; i < map.enemies.size(); ++i) {
     if (std::abs(map.enemies[i].offset) > reach)
       faults.add(index("enemies", i) + ".offset",

@@ -186,8 +186,11 @@ TEST_F(MissioinSuccessHelperTest, ReportsTheWonLevelAndTheVideoAsk) {
   analytics_.clear();
   win_and_settle(1.2f, 25);
   ASSERT_TRUE(ui_.click("doub"));
-  std::vector<AnalyticsEvent> expected = {{"mission_completed", {"7"}, {}},
+  // The run's own reports come first: it set off, was won on a x1.2 podium, and level 8 is next.
+  std::vector<AnalyticsEvent> expected = {{"mission_begin", {"7"}, {}},
+                                          {"mission_completed", {"7"}, {}},
                                           {"custom", {"Map_4"}, {{"完成", "1"}}},
+                                          {"custom", {"关卡8"}, {{"奖励倍数", "1.2"}}},
                                           {"custom", {"观看激励视频"}, {{"结算三倍领取", "1"}}}};
   EXPECT_EQ(analytics_.events(), expected);
 }
