@@ -22,6 +22,12 @@ forbid(game "(app|render|platform)/" "the game rules know nothing of the app or 
 forbid(game "${sdl_or_gl}" "the game rules are free of SDL and OpenGL")
 forbid(render "(game|app)/" "the renderer draws what the engine hands it")
 forbid(platform "(game|app)/" "the window layer knows nothing of the game")
+# Inside the game, from the bottom: the record (data) and the run model (run), which everything
+# above reports to or listens to; then swarm and track; then look, flow and the host bridges
+# (host beside flow, below it); the screens (ui) on top.
+forbid(game/data "game/(run|swarm|track|look|flow|ui|host)/" "the record is plain data and rules")
+forbid(game/run "game/(swarm|track|look|flow|ui|host)/" "the run is told what happened, it asks no one")
+forbid(game/host "game/(swarm|track|look|flow|ui)/" "the host bridges know nothing above them")
 
 if(offenders)
   message(FATAL_ERROR "includes across the layers:${offenders}")
