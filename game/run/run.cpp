@@ -37,7 +37,10 @@ void Run::reach_check(std::int32_t arrows) {
 
 void Run::add_residual(std::int32_t value) { numbers_.residual = engine::saturating_add(numbers_.residual, value); }
 
-void Run::add_coins(std::int32_t value) { numbers_.coins = engine::saturating_add(numbers_.coins, value); }
+void Run::add_coins(std::int32_t value) {
+  numbers_.coins = engine::saturating_add(numbers_.coins, value);
+  paid_.invoke();
+}
 
 void Run::end(RunEnd how) {
   if (!under_way()) return;

@@ -2,10 +2,11 @@
 // One run of a level, from the swarm setting off to its result screen closing: the run's phase,
 // its numbers and the rules of how it ends. It sits below the swarm and the track, which report
 // what happened to it; the flow, the HUD, the result screens, the run reporter and analytics
-// listen to its three events:
+// listen to its three events of a run's course:
 //  - began: the swarm has set off along the track (ready -> flying);
 //  - ended: the swarm ran out of arrows or reached the finish (flying or sprint -> result);
-//  - closed: the result screen has gone (result -> ready); the flow lays out the next map.
+//  - closed: the result screen has gone (result -> ready); the flow lays out the next map;
+// and to `paid`, each time an enemy beaten on the track pays.
 // The swarm touching the check point turns flying into sprint. A world holds one, as a service.
 #include <cstdint>
 
@@ -67,6 +68,8 @@ class Run {
   engine::Listeners<>& began() { return began_; }
   engine::Listeners<const RunOutcome&>& ended() { return ended_; }
   engine::Listeners<const RunOutcome&>& closed() { return closed_; }
+  // An enemy beaten on the track has paid its coins.
+  engine::Listeners<>& paid() { return paid_; }
 
  private:
   RunPhase phase_ = RunPhase::ready;
@@ -75,6 +78,7 @@ class Run {
   engine::Listeners<> began_;
   engine::Listeners<const RunOutcome&> ended_;
   engine::Listeners<const RunOutcome&> closed_;
+  engine::Listeners<> paid_;
 };
 
 // The world's run, made on first use.

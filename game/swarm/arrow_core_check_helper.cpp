@@ -18,7 +18,6 @@
 #include "game/track/base_enemy.hpp"
 #include "game/track/base_portal.hpp"
 #include "game/track/podium.hpp"
-#include "game/ui/game_ui_controller.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -68,7 +67,6 @@ void set_magnification(engine::World& world, float magnification) {
 void credit_kill(BaseEnemy& enemy) {
   const std::int32_t value = enemy.extract_residual_value();
   if (GameController* controller = GameController::instance(enemy.world())) controller->killed_enemy_rewarded(value);
-  if (GameUIController* hud = GameUIController::instance(enemy.world())) hud->update_coin(true, 1);
 }
 
 }  // namespace
