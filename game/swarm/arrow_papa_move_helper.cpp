@@ -5,7 +5,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
-#include "game/flow/game_controller.hpp"
+#include "game/run/run.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 
 namespace ZandrelSkyvane {
@@ -19,9 +19,8 @@ constexpr float k_band_half_width = 2.0f;
 void ArrowPapaMoveHelper::awake() { read_proportion(); }
 
 void ArrowPapaMoveHelper::update() {
-  const GameController* controller = GameController::instance(world());
   ArrowPapaController* swarm = papa.get();
-  if (!controller || !controller->is_gaming() || !swarm || swarm->ready_to_check_podium) return;
+  if (!run_of(world()).under_way() || !swarm || swarm->ready_to_check_podium) return;
   const engine::Input* input = world().services().find<engine::Input>();
   if (!input) return;
   // No screen size was known at creation: a drag cannot be measured until one is.
