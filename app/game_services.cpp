@@ -7,8 +7,8 @@
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/flow/game_config.hpp"
-#include "game/flow/register_game.hpp"
+#include "game/scene/game_config.hpp"
+#include "game/scene/register_game.hpp"
 
 namespace app {
 namespace {

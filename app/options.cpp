@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/screen_size.hpp"
-#include "game/track/test_scenes.hpp"
+#include "game/scene/test_scenes.hpp"
 
 namespace app {
 namespace {

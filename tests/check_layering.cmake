@@ -24,10 +24,16 @@ forbid(render "(game|app)/" "the renderer draws what the engine hands it")
 forbid(platform "(game|app)/" "the window layer knows nothing of the game")
 # Inside the game, from the bottom: the record (data) and the run model (run), which everything
 # above reports to or listens to; then swarm and track; then look, flow and the host bridges
-# (host beside flow, below it); the screens (ui) on top.
-forbid(game/data "game/(run|swarm|track|look|flow|ui|host)/" "the record is plain data and rules")
-forbid(game/run "game/(swarm|track|look|flow|ui|host)/" "the run is told what happened, it asks no one")
-forbid(game/host "game/(swarm|track|look|flow|ui)/" "the host bridges know nothing above them")
+# (host beside flow, below it); then the screens (ui); and on top the scenes that put it all
+# together (scene).
+forbid(game/data "game/(run|swarm|track|look|flow|ui|host|scene)/" "the record is plain data and rules")
+forbid(game/run "game/(swarm|track|look|flow|ui|host|scene)/" "the run is told what happened, it asks no one")
+forbid(game/swarm "game/(ui|host|scene)/" "the swarm reports what happened, the screens listen")
+forbid(game/track "game/(ui|host|scene)/" "the track knows nothing of the screens")
+forbid(game/host "game/(swarm|track|look|flow|ui|scene)/" "the host bridges know nothing above them")
+forbid(game/look "game/(flow|ui|host|scene)/" "looks are given, they decide nothing")
+forbid(game/flow "game/(ui|scene)/" "the flow starts and ends runs; the screens listen to it")
+forbid(game/ui "game/scene/" "the screens are built by the scenes, not the other way")
 
 if(offenders)
   message(FATAL_ERROR "includes across the layers:${offenders}")

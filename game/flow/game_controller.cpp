@@ -16,7 +16,6 @@
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/track/map_template.hpp"
 #include "game/track/path_defind.hpp"
-#include "game/ui/game_ui_controller.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -114,7 +113,7 @@ void GameController::killed_enemy_rewarded(std::int32_t value) {
 void GameController::update_magnification(float _magnification) { run_of(world()).land_on_podium(_magnification); }
 
 void GameController::start_game() {
-  if (GameUIController* ui = GameUIController::instance(world())) ui->hide_ui();
+  run_of(world()).start();
   start_routine([](engine::Ref<GameController> self) -> engine::Routine {
     co_await engine::wait_real_seconds(k_start_delay_real_seconds);
     // The map may have been replaced during the wait: fly the one that is current now.

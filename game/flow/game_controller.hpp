@@ -50,7 +50,7 @@ class GameController : public engine::Component {
   // Credits a track enemy's reward to the player at once.
   void killed_enemy_rewarded(std::int32_t value);
   void update_magnification(float _magnification);
-  // Slides the HUD away; the swarm sets off 0.5 s of real time later.
+  // Starts the run (the HUD slides away); the swarm sets off 0.5 s of real time later.
   void start_game();
   void upgrade_arrow();
 

@@ -3,7 +3,7 @@
 // its numbers and the rules of how it ends. It sits below the swarm and the track, which report
 // what happened to it; the flow, the HUD, the result screens, the run reporter and analytics
 // listen to its three events of a run's course:
-//  - began: the swarm has set off along the track (ready -> flying);
+//  - began: the swarm has set off along the track (ready -> flying), shortly after `starting`;
 //  - ended: the swarm ran out of arrows or reached the finish (flying or sprint -> result);
 //  - closed: the result screen has gone (result -> ready); the flow lays out the next map;
 // and to `paid`, each time an enemy beaten on the track pays.
@@ -56,6 +56,8 @@ class Run {
   void reset();
   // A map has been laid out: the next run's numbers start from 0.
   void prepare();
+  // START was pressed: the swarm sets off shortly (`starting`, the phase stays ready).
+  void start() { starting_.invoke(); }
   void set_off();
   void reach_check(std::int32_t arrows);
   void land_on_podium(float magnification) { numbers_.magnification = magnification; }
@@ -65,6 +67,7 @@ class Run {
   void end(RunEnd how);
   void close();
 
+  engine::Listeners<>& starting() { return starting_; }
   engine::Listeners<>& began() { return began_; }
   engine::Listeners<const RunOutcome&>& ended() { return ended_; }
   engine::Listeners<const RunOutcome&>& closed() { return closed_; }
@@ -75,6 +78,7 @@ class Run {
   RunPhase phase_ = RunPhase::ready;
   RunNumbers numbers_;
   RunOutcome outcome_;
+  engine::Listeners<> starting_;
   engine::Listeners<> began_;
   engine::Listeners<const RunOutcome&> ended_;
   engine::Listeners<const RunOutcome&> closed_;

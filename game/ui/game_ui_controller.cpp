@@ -65,6 +65,7 @@ void GameUIController::awake() {
   Run& run = run_of(world());
   run_ended = {run.ended(), [this](const RunOutcome& outcome) { on_run_ended(outcome); }};
   run_closed = {run.closed(), [this](const RunOutcome&) { show_ui(); }};
+  run_starting = {run.starting(), [this] { hide_ui(); }};
   run_paid = {run.paid(), [this] { update_coin(true, 1); }};
   if (Holder* holder = Holder::instance(world())) {
     coins_gained = {holder->record_events().coins_gained, [this] { play_sound(k_obtain_coin_clip); }};

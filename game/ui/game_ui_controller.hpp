@@ -97,6 +97,8 @@ class GameUIController : public engine::Component {
   void on_run_ended(const RunOutcome& outcome);
   engine::Subscription<const RunOutcome&> run_ended;
   engine::Subscription<const RunOutcome&> run_closed;
+  // A run about to start slides the buttons away.
+  engine::Subscription<> run_starting;
   // What a track enemy pays pulses the counter once.
   engine::Subscription<> run_paid;
   // The record's coins: a gain sounds, every change shows on the counter.

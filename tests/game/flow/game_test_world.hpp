@@ -10,20 +10,20 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/recording_audio_backend.hpp"
+#include "app/sqlite_preference_store.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/read_text_file.hpp"
 #include "engine/core/world.hpp"
-#include "app/sqlite_preference_store.hpp"
-#include "tests/support/recording_host.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/flow/game_config.hpp"
-#include "game/flow/game_scene.hpp"
-#include "game/flow/register_game.hpp"
 #include "game/host/korvat_ads_manager.hpp"
+#include "game/scene/game_config.hpp"
+#include "game/scene/game_scene.hpp"
+#include "game/scene/register_game.hpp"
 #include "tests/support/recording_analytics.hpp"
+#include "tests/support/recording_audio_backend.hpp"
+#include "tests/support/recording_host.hpp"
 
 namespace ZandrelSkyvane {
 

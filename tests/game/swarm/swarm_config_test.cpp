@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/flow/game_config.hpp"
+#include "game/scene/game_config.hpp"
 #include "tests/game/flow/shipped_config.hpp"
 
 namespace ZandrelSkyvane {

@@ -9,13 +9,13 @@
 #include "game/look/look.hpp"
 #include "game/look/road_look.hpp"
 #include "game/look/sphere_footprint.hpp"
+#include "game/scene/test_scenes.hpp"
 #include "game/track/map_helper.hpp"
 #include "game/track/move_helper.hpp"
 #include "game/track/path_defind.hpp"
 #include "game/track/road_helper.hpp"
 #include "game/track/temp_controller.hpp"
 #include "game/track/test_scene_parts.hpp"
-#include "game/track/test_scenes.hpp"
 #include "game/track/test_sorting.hpp"
 
 namespace ZandrelSkyvane {

@@ -1,4 +1,4 @@
-#include "game/flow/entry_scene.hpp"
+#include "game/scene/entry_scene.hpp"
 
 #include <gtest/gtest.h>
 

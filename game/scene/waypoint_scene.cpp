@@ -9,10 +9,10 @@
 #include "game/look/look.hpp"
 #include "game/look/road_look.hpp"
 #include "game/look/shadow_follow_helper.hpp"
+#include "game/scene/test_scenes.hpp"
 #include "game/track/face_target_helper.hpp"
 #include "game/track/move_helper.hpp"
 #include "game/track/test_scene_parts.hpp"
-#include "game/track/test_scenes.hpp"
 #include "game/track/zandrel_path_defind.hpp"
 #include "game/track/zandrel_path_move.hpp"
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "game/flow/scene_names.hpp"
 
 namespace engine {
 class World;
@@ -12,7 +13,6 @@ namespace ZandrelSkyvane {
 
 struct GameConfig;
 
-inline constexpr const char* k_entry_scene_name = "SkyvaneLogin";
 inline constexpr const char* k_start_button_name = "login_start";
 
 // The start screen, plus the objects born with it that outlive every scene: the holder, the arrow pool's

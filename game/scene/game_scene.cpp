@@ -1,10 +1,10 @@
-#include "game/flow/game_scene.hpp"
+#include "game/scene/game_scene.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "game/flow/game_config.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/look/look.hpp"
+#include "game/scene/game_config.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/swarm_builder.hpp"
 #include "game/ui/coin_animation_builder.hpp"

@@ -1,4 +1,4 @@
-#include "game/flow/game_config.hpp"
+#include "game/scene/game_config.hpp"
 
 #include <limits>
 #include <set>

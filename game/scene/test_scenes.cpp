@@ -1,4 +1,4 @@
-#include "game/track/test_scenes.hpp"
+#include "game/scene/test_scenes.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/flow/entry_scene.hpp"
+#include "game/scene/entry_scene.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
@@ -7,10 +7,10 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/view/camera.hpp"
 #include "game/data/skin_data.hpp"
-#include "game/flow/game_config.hpp"
 #include "game/flow/holder.hpp"
 #include "game/flow/login_controller.hpp"
 #include "game/host/td_scenes.hpp"
+#include "game/scene/game_config.hpp"
 #include "game/swarm/arrow_pool.hpp"
 #include "game/ui/ui_layout.hpp"
 #include "game/ui/ui_pictures.hpp"

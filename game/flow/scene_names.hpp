@@ -1,15 +1,9 @@
 #pragma once
 
-namespace engine {
-class World;
-}
-
 namespace ZandrelSkyvane {
 
-struct GameConfig;
-
+// The game's two scenes, by the names they load under.
+inline constexpr const char* k_entry_scene_name = "SkyvaneLogin";
 inline constexpr const char* k_game_scene_name = "SkyvaneGame";
-
-void build_game_scene(engine::World& world, const GameConfig& config);
 
 }  // namespace ZandrelSkyvane

@@ -1,4 +1,4 @@
-#include "game/flow/register_game.hpp"
+#include "game/scene/register_game.hpp"
 
 #include <memory>
 #include <vector>
@@ -7,12 +7,12 @@
 #include "engine/data/preference_store.hpp"
 #include "engine/resources/resources.hpp"
 #include "game/data/player_data.hpp"
-#include "game/flow/entry_scene.hpp"
-#include "game/flow/game_config.hpp"
-#include "game/flow/game_scene.hpp"
+#include "game/scene/entry_scene.hpp"
+#include "game/scene/game_config.hpp"
+#include "game/scene/game_scene.hpp"
+#include "game/scene/test_scenes.hpp"
 #include "game/swarm/arrow_pool.hpp"
 #include "game/track/map_template.hpp"
-#include "game/track/test_scenes.hpp"
 #include "game/ui/ui_templates.hpp"
 
 namespace ZandrelSkyvane {
