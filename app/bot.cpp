@@ -14,7 +14,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/data/upgrade_turns.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/gate_count.hpp"
 #include "game/track/base_portal.hpp"

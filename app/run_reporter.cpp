@@ -8,7 +8,7 @@
 #include "engine/core/world.hpp"
 #include "game/data/upgrade_turns.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 
 namespace app {
 namespace {

@@ -9,7 +9,7 @@
 #include "bench/bot_game.hpp"
 #include "engine/core/world.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 
 namespace {

@@ -22,14 +22,15 @@ forbid(game "(app|render|platform)/" "the game rules know nothing of the app or 
 forbid(game "${sdl_or_gl}" "the game rules are free of SDL and OpenGL")
 forbid(render "(game|app)/" "the renderer draws what the engine hands it")
 forbid(platform "(game|app)/" "the window layer knows nothing of the game")
-# Inside the game, from the bottom: the record (data) and the run model (run), which everything
-# above reports to or listens to; then swarm and track; then look, flow and the host bridges
-# (host beside flow, below it); then the screens (ui); and on top the scenes that put it all
-# together (scene).
-forbid(game/data "game/(run|swarm|track|look|flow|ui|host|scene)/" "the record is plain data and rules")
-forbid(game/run "game/(swarm|track|look|flow|ui|host|scene)/" "the run is told what happened, it asks no one")
+# Inside the game, from the bottom: the record (data), the state a world keeps across scenes
+# around it (state: the holder) and the run model (run), which everything above reports to or
+# listens to; then swarm and track; then look, flow and the host bridges (host beside flow, below
+# it); then the screens (ui); and on top the scenes that put it all together (scene).
+forbid(game/data "game/(state|run|swarm|track|look|flow|ui|host|scene)/" "the record is plain data and rules")
+forbid(game/state "game/(run|swarm|track|look|flow|ui|host|scene)/" "the holder only holds")
+forbid(game/run "game/(state|swarm|track|look|flow|ui|host|scene)/" "the run is told what happened, it asks no one")
 forbid(game/swarm "game/(ui|host|scene)/" "the swarm reports what happened, the screens listen")
-forbid(game/track "game/(ui|host|scene)/" "the track knows nothing of the screens")
+forbid(game/track "game/(flow|ui|host|scene)/" "the track knows nothing of the flow or the screens")
 forbid(game/host "game/(swarm|track|look|flow|ui|scene)/" "the host bridges know nothing above them")
 forbid(game/look "game/(flow|ui|host|scene)/" "looks are given, they decide nothing")
 forbid(game/flow "game/(ui|scene)/" "the flow starts and ends runs; the screens listen to it")

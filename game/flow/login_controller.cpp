@@ -3,8 +3,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "game/flow/holder.hpp"
 #include "game/flow/scene_names.hpp"
+#include "game/state/holder.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

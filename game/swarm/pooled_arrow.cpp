@@ -3,7 +3,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

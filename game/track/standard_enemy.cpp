@@ -10,7 +10,7 @@
 #include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "game/swarm/base_arrow.hpp"
 #include "game/swarm/game_pool_controller.hpp"
 #include "game/track/podium.hpp"

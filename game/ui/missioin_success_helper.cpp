@@ -8,11 +8,11 @@
 #include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/host/td_scenes.hpp"
-#include "game/ui/coin_animation.hpp"
+#include "game/state/holder.hpp"
 #include "game/ui/close_result_screen.hpp"
+#include "game/ui/coin_animation.hpp"
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/shop_item_helper.hpp"
 

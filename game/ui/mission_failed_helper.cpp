@@ -5,8 +5,8 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/flow/holder.hpp"
 #include "game/host/td_scenes.hpp"
+#include "game/state/holder.hpp"
 #include "game/ui/close_result_screen.hpp"
 
 namespace ZandrelSkyvane {

@@ -5,8 +5,8 @@
 #include "engine/core/world.hpp"
 #include "engine/core/world_slot.hpp"
 #include "engine/ui/image.hpp"
-#include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
+#include "game/state/holder.hpp"
 #include "game/ui/game_ui_controller.hpp"
 
 namespace ZandrelSkyvane {

@@ -4,7 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/shop_layer_helper.hpp"
 

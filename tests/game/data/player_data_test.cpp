@@ -9,7 +9,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/data/skin_data.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "tests/game/flow/game_test_world.hpp"
 
 namespace ZandrelSkyvane {

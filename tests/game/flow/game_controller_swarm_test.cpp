@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/camera_follow_helper.hpp"
 #include "game/swarm/swarm_builder.hpp"

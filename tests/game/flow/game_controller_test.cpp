@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/track/map_helper.hpp"
 #include "tests/game/flow/game_test_world.hpp"

@@ -8,8 +8,8 @@
 
 #include "game/flow/game_controller.hpp"
 #include "game/flow/game_test_world.hpp"
-#include "game/flow/holder.hpp"
 #include "game/host/korvat_ads_manager.hpp"
+#include "game/state/holder.hpp"
 #include "game/ui/game_ui_controller.hpp"
 
 namespace ZandrelSkyvane {

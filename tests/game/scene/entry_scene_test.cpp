@@ -8,8 +8,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/flow/holder.hpp"
 #include "game/host/td_scenes.hpp"
+#include "game/state/holder.hpp"
 #include "game/swarm/game_pool_controller.hpp"
 #include "tests/game/flow/game_test_world.hpp"
 

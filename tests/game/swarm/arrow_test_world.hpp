@@ -13,7 +13,7 @@
 #include "engine/core/world.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "game/swarm/arrow_pool.hpp"
 #include "game/swarm/base_arrow.hpp"
 #include "game/swarm/game_pool_controller.hpp"

@@ -19,7 +19,7 @@
 #include "engine/ui/text.hpp"
 #include "game/data/skin_data.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "game/swarm/arrow_core_check_helper.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/arrow_pool.hpp"

@@ -11,7 +11,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "game/flow/game_controller.hpp"
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 #include "game/ui/coin_animation.hpp"
 #include "game/ui/coin_animation_builder.hpp"
 #include "game/ui/game_ui_controller.hpp"

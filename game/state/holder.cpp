@@ -1,4 +1,4 @@
-#include "game/flow/holder.hpp"
+#include "game/state/holder.hpp"
 
 #include <array>
 
