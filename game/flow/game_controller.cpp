@@ -103,15 +103,6 @@ void GameController::reload_map(const std::string& name) {
   replace_map(*map);
 }
 
-void GameController::add_enemy_residual_value(std::int32_t value) { run_of(world()).add_residual(value); }
-
-void GameController::killed_enemy_rewarded(std::int32_t value) {
-  if (Holder* holder = Holder::instance(world())) holder->player_data.add_coin(value);
-  run_of(world()).add_coins(value);
-}
-
-void GameController::update_magnification(float _magnification) { run_of(world()).land_on_podium(_magnification); }
-
 void GameController::start_game() {
   run_of(world()).start();
   start_routine([](engine::Ref<GameController> self) -> engine::Routine {

@@ -24,7 +24,7 @@ class ArrowPapaController;
 //     run off (Run: began), which turns the steering on.
 //  3. While it flies, the contact handler (ArrowCoreCheckHelper) reports to the run: the check
 //     point (sprint), the podium multiplier, the residual values of enemies beaten on podiums,
-//     the coins track enemies pay, which are credited at once through killed_enemy_rewarded.
+//     the coins track enemies pay, which it credits to the record at once.
 //  4. The swarm ends the run (arrow_exhausted: on a podium, at the finish, against an enemy or at
 //     a gate; Run: ended). After a win this flow reports the level and advances the record; the
 //     HUD opens the success screen, which pays the outcome's reward, or the failed screen.
@@ -46,10 +46,6 @@ class GameController : public engine::Component {
   void init_map();
   // `name` is a map number as text, typed into the developer panel.
   void reload_map(const std::string& name);
-  void add_enemy_residual_value(std::int32_t value);
-  // Credits a track enemy's reward to the player at once.
-  void killed_enemy_rewarded(std::int32_t value);
-  void update_magnification(float _magnification);
   // Starts the run (the HUD slides away); the swarm sets off 0.5 s of real time later.
   void start_game();
   void upgrade_arrow();

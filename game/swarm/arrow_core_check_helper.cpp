@@ -11,12 +11,12 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "game/flow/game_controller.hpp"
 #include "game/run/run.hpp"
 #include "game/state/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/track/base_enemy.hpp"
 #include "game/track/base_portal.hpp"
+#include "game/track/map_helper.hpp"
 #include "game/track/podium.hpp"
 
 namespace ZandrelSkyvane {
@@ -57,16 +57,18 @@ BaseEnemy* first_enemy(const Podium& podium) {
 
 void add_residual(BaseEnemy& enemy) {
   const std::int32_t value = enemy.extract_residual_value();
-  if (GameController* controller = GameController::instance(enemy.world())) controller->add_enemy_residual_value(value);
+  run_of(enemy.world()).add_residual(value);
 }
 
 void set_magnification(engine::World& world, float magnification) {
-  if (GameController* controller = GameController::instance(world)) controller->update_magnification(magnification);
+  run_of(world).land_on_podium(magnification);
 }
 
 void credit_kill(BaseEnemy& enemy) {
   const std::int32_t value = enemy.extract_residual_value();
-  if (GameController* controller = GameController::instance(enemy.world())) controller->killed_enemy_rewarded(value);
+  // Paid at once into the record; the run counts it.
+  if (Holder* holder = Holder::instance(enemy.world())) holder->player_data.add_coin(value);
+  run_of(enemy.world()).add_coins(value);
 }
 
 }  // namespace
@@ -123,8 +125,7 @@ void ArrowCoreCheckHelper::on_collision_enter(engine::Collider& other) { engine:
 
 void ArrowCoreCheckHelper::on_trigger_destination() {
   if (!papa) return;
-  const GameController* controller = GameController::instance(world());
-  const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
+  const MapHelper* map = MapHelper::current(world());
   const engine::Transform* last = map ? map->transform().find(k_last_podium_path) : nullptr;
   const Podium* podium = last ? last->game_object().get_component<Podium>() : nullptr;
   if (podium)

@@ -11,6 +11,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_slot.hpp"
 #include "engine/data/decimal.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/state/holder.hpp"
@@ -33,7 +34,12 @@ constexpr float k_sprint_look_ahead = 0.05f;
 
 }  // namespace
 
+ArrowPapaController* ArrowPapaController::instance(engine::World& world) {
+  return engine::world_slot<ArrowPapaController>(world).get();
+}
+
 void ArrowPapaController::awake() {
+  engine::world_slot<ArrowPapaController>(world()) = this;
   audio_player = game_object().get_component<engine::AudioSource>();
   full_count /= 2.0f;
   sturn_array = make_ring_capacities();
@@ -51,8 +57,7 @@ void ArrowPapaController::init_arrow_papa() {
   arrow_number = 0;
   if (number_helper) number_helper->game_object().set_active(true);
 
-  GameController* controller = GameController::instance(world());
-  const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
+  const MapHelper* map = MapHelper::current(world());
   const PathDefind* path = map ? map->path.get() : nullptr;
   if (path && !path->path.empty()) {
     transform().set_position(path->path.front());
@@ -137,8 +142,7 @@ void ArrowPapaController::rearrange_arrow(std::int32_t chap) {
     if (CameraFollowHelper* camera = CameraFollowHelper::instance(world())) camera->set_check_offset();
     ready_to_check_podium = true;
 
-    GameController* controller = GameController::instance(world());
-    const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
+    const MapHelper* map = MapHelper::current(world());
     if (map && map->destination) {
       const engine::Vec3 finish[] = {map->destination->position()};
       world()
@@ -215,8 +219,7 @@ void ArrowPapaController::play_sound(const std::string& name) {
 }
 
 void ArrowPapaController::active_arrow(const std::vector<engine::Vec3>& list) {
-  GameController* controller = GameController::instance(world());
-  const MapHelper* map = controller ? controller->map_helper.get() : nullptr;
+  const MapHelper* map = MapHelper::current(world());
   if (map) {
     m_path = world()
                  .tweens()

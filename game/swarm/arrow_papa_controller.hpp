@@ -27,6 +27,8 @@ struct SwarmCount;
 // min(arrow count, show_arrow_full_number) arrow children; the highest child index is the newest.
 class ArrowPapaController : public engine::Component {
  public:
+  // The world's swarm; null before it wakes.
+  static ArrowPapaController* instance(engine::World& world);
   std::int32_t we_have_arrow_number() const { return arrow_number; }
   std::int32_t Arrow_Number() const { return arrow_number; }
 

@@ -1,7 +1,6 @@
 #include "game/swarm/arrow_papa_wing_helper.hpp"
 
 #include "engine/core/transform.hpp"
-#include "game/flow/game_controller.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 
 namespace ZandrelSkyvane {
@@ -25,8 +24,7 @@ void ArrowPapaWingHelper::active_wings() { active_wring = true; }
 void ArrowPapaWingHelper::cancel_wings() { active_wring = false; }
 
 void ArrowPapaWingHelper::find_papa() {
-  const GameController* controller = GameController::instance(world());
-  if (controller && controller->arrow_papa) papa = controller->arrow_papa->transform();
+  if (ArrowPapaController* swarm = ArrowPapaController::instance(world())) papa = swarm->transform();
 }
 
 }  // namespace ZandrelSkyvane

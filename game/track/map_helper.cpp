@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/core/world_slot.hpp"
 #include "game/track/base_enemy.hpp"
 
 namespace ZandrelSkyvane {
@@ -11,6 +12,10 @@ namespace {
 constexpr const char* k_enemy_tag = "Enemy";
 
 }  // namespace
+
+MapHelper* MapHelper::current(engine::World& world) { return engine::world_slot<MapHelper>(world).get(); }
+
+void MapHelper::awake() { engine::world_slot<MapHelper>(world()) = this; }
 
 void MapHelper::destroy_self() { world().destroy(game_object()); }
 

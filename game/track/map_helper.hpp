@@ -9,9 +9,14 @@
 
 namespace ZandrelSkyvane {
 
-// The current map's root component, reached through GameController's map_helper.
+// A map's root component. The newest map is the current one (the flow's map_helper): the one
+// it replaces only waits for the end of the frame to go.
 class MapHelper : public engine::Component {
  public:
+  // Null before the first map.
+  static MapHelper* current(engine::World& world);
+  void awake() override;
+
   float speed = 0.0f;
   engine::Ref<engine::Transform> end_target;
   engine::Ref<engine::Transform> destination;

@@ -40,9 +40,9 @@ TEST_F(GameControllerTest, GameSceneAsksForTheBannerThenLoadsTheCurrentMap) {
 
 TEST_F(GameControllerTest, InitMapLoadsTheRecordsLevelAndResetsTheRunsReward) {
   enter_game();
-  controller().add_enemy_residual_value(5);
-  controller().add_enemy_residual_value(7);
-  controller().update_magnification(2.4f);
+  run_of(world_).add_residual(5);
+  run_of(world_).add_residual(7);
+  run_of(world_).land_on_podium(2.4f);
   EXPECT_EQ(controller().Residual(), 12);
   EXPECT_FLOAT_EQ(controller().Magnification(), 2.4f);
 
@@ -69,7 +69,7 @@ TEST_F(GameControllerTest, InitMapTwiceInOneFrameLeavesOneMap) {
 
 TEST_F(GameControllerTest, ALevelWithoutAMapPlaysTheHandMadeMapItRepeatsAndSaysSo) {
   enter_game();
-  controller().update_magnification(3.0f);
+  run_of(world_).land_on_podium(3.0f);
   const std::size_t events = custom_events().size();
   record().realy_level = 999;
   controller().init_map();
@@ -116,8 +116,8 @@ TEST_F(GameControllerTest, ReloadMapAcceptsMapNumbersUpToTheLevelLimit) {
     SCOPED_TRACE("reload_map(\"" + c.text + "\")");
     Holder::instance(world_)->all_ = c.all_;
     record().realy_level = c.realy_level;
-    controller().update_magnification(1.6f);
-    controller().add_enemy_residual_value(4);
+    run_of(world_).land_on_podium(1.6f);
+    run_of(world_).add_residual(4);
     const std::int32_t residual = controller().Residual();
     const std::size_t events = custom_events().size();
 

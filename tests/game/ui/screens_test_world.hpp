@@ -73,8 +73,8 @@ class ScreensTest : public GameTestWorld {
   // Ends a run as won with this podium multiplier and residual sum, and opens the success screen.
   void win(float magnification, std::int32_t residual) {
     fly(world_);
-    controller().update_magnification(magnification);
-    controller().add_enemy_residual_value(residual);
+    run_of(world_).land_on_podium(magnification);
+    run_of(world_).add_residual(residual);
     run_of(world_).end(RunEnd::podium);
   }
   // The success screen is in and its reward buttons have popped.
