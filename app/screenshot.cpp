@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/frame_moment.hpp"
+#include "engine/core/output_path.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/resources/sprite.hpp"
@@ -17,9 +18,13 @@
 namespace app {
 namespace {
 
-// Found before the run, not once it has played up to the screenshot's moment. The folders are
-// made as the picture's writing would make them; a file that was not there is not left behind.
+// Found before the run, not once it has played up to the screenshot's moment. What may stand at
+// the path is the rule for every file the run writes (a FIFO would hold the opening up); the
+// folders are made as the picture's writing would make them; a file that was not there is not
+// left behind.
 engine::Result<void> check_writable(const std::filesystem::path& file) {
+  if (const std::string refused = engine::output_path_refusal(file); !refused.empty())
+    return engine::Error{"cannot write the screenshot " + file.string() + ": " + refused};
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
   const bool existed = std::filesystem::exists(file, ignored);

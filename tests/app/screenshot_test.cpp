@@ -1,5 +1,7 @@
 // The game's look, pinned: moments of a seeded run drawn offscreen and compared with committed
 // pictures. After an intended change of look, scripts/update-screenshots draws them anew.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -95,7 +97,12 @@ TEST_F(ScreenshotFile, AFileThatCannotTakeThePictureIsSaidOnTheTerminal) {
     int status;
     std::string error;
   };
-  std::vector<Case> cases{{under_a_file, 2, "skyvane: cannot write the screenshot " + under_a_file + ": Not a directory\n"}};
+  const std::string fifo = file("fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<Case> cases{
+      {under_a_file, 2, "skyvane: cannot write the screenshot " + under_a_file + ": Not a directory\n"},
+      // Refused at once: opening it to see whether it takes a picture would wait for a reader.
+      {fifo, 2, "skyvane: cannot write the screenshot " + fifo + ": is not a regular file\n"}};
   if (fs::exists("/dev/full")) cases.push_back({"/dev/full", 1, "skyvane: /dev/full: cannot write\n"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
