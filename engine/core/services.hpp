@@ -28,6 +28,12 @@ class Services {
       if (e.type == typeid(T)) return static_cast<T*>(e.service.get());
     return nullptr;
   }
+  // The service of that type, made with `args` when there is none yet.
+  template <class T, class... Args>
+  T& find_or_emplace(Args&&... args) {
+    if (T* found = find<T>()) return *found;
+    return emplace<T>(std::forward<Args>(args)...);
+  }
   template <class T>
   void remove() {
     std::erase_if(entries_, [](const Entry& e) { return e.type == typeid(T); });

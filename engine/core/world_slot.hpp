@@ -13,9 +13,7 @@ Ref<T>& world_slot(World& world) {
   struct Slot {
     Ref<T> ref;
   };
-  Services& services = world.services();
-  if (Slot* slot = services.find<Slot>()) return slot->ref;
-  return services.emplace<Slot>().ref;
+  return world.services().find_or_emplace<Slot>().ref;
 }
 
 }  // namespace engine

@@ -162,7 +162,7 @@ UiSystem::UiSystem(World& world)
     : world_(world),
       pointer_(std::make_unique<Press>()),
       hook_(world.on_frame_start(FramePhase::ui, [this] { frame_start(); })) {
-  if (!world.services().find<Input>()) world.services().emplace<Input>(world);
+  world.services().find_or_emplace<Input>(world);
   for (Canvas* canvas : world.find_objects_of_type<Canvas>())
     if (canvas->enabled()) add_canvas(*canvas);
 }

@@ -28,12 +28,13 @@ void UiExtractor::extract(const UiSystem& ui, Resources* resources, RenderFrame&
     item.clip = d.clip;
     if (const Text* text = d.text) {
       item.kind = UiItem::Kind::text;
+      item.text.font_size = static_cast<float>(text->font_size()) * d.scale_factor * element_scale(d);
+      if (!(item.text.font_size > 0.0f)) continue;
       item.text.text = frame.keep(text->text());
       item.text.rect = d.screen_rect;
-      item.text.font_size = static_cast<float>(text->font_size()) * d.scale_factor * element_scale(d);
       item.text.color = d.color;
       item.text.alignment = text->alignment();
-      if (item.text.font_size > 0.0f) out.push_back(item);
+      out.push_back(item);
       continue;
     }
     const Image& image = *d.image;

@@ -50,9 +50,8 @@ engine::Material material_of(LookMaterial kind) {
 }  // namespace
 
 engine::MaterialId look_material(engine::World& world, LookMaterial material) {
-  auto* materials = world.services().find<LookMaterials>();
-  if (!materials) materials = &world.services().emplace<LookMaterials>();
-  engine::MaterialId& id = materials->ids[static_cast<std::size_t>(material)];
+  auto& materials = world.services().find_or_emplace<LookMaterials>();
+  engine::MaterialId& id = materials.ids[static_cast<std::size_t>(material)];
   if (!world.view().assets().materials.get(id)) id = world.view().assets().materials.add(material_of(material));
   return id;
 }

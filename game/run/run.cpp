@@ -17,11 +17,7 @@ void Run::reset() {
 
 void Run::prepare() { numbers_ = {}; }
 
-Run& run_of(engine::World& world) {
-  engine::Services& services = world.services();
-  if (Run* run = services.find<Run>()) return *run;
-  return services.emplace<Run>();
-}
+Run& run_of(engine::World& world) { return world.services().find_or_emplace<Run>(); }
 
 void Run::set_off() {
   if (phase_ != RunPhase::ready) return;
