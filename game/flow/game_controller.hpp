@@ -19,9 +19,9 @@ class ArrowPapaController;
 //  1. start() asks the ad bridge for the banner and calls init_map: the run's numbers back to 0,
 //     the map of PlayerData.realy_level built from its template, the map-entry event sent, the
 //     previous map dropped, the swarm laid out on the track's first point (init_arrow_papa).
-//  2. The HUD's start button calls start_game: the HUD slides away, and 0.5 s of real time later
-//     the swarm's active_arrow sets off along the track, reports the level start and sets the
-//     run off (Run: began), which turns the steering on.
+//  2. The HUD's start button calls start_game (Run: starting, the HUD slides away), and 0.5 s of
+//     real time later the swarm's active_arrow sets off along the track and sets the run off
+//     (Run: began): this flow reports the level start, and the steering turns on.
 //  3. While it flies, the contact handler (ArrowCoreCheckHelper) reports to the run: the check
 //     point (sprint), the podium multiplier, the residual values of enemies beaten on podiums,
 //     the coins track enemies pay, which it credits to the record at once.

@@ -17,6 +17,8 @@
 namespace ZandrelSkyvane {
 namespace {
 
+using engine::short_number_text;
+
 using Json = nlohmann::ordered_json;
 
 constexpr std::array<const char*, 4> k_gate_types = {"Increase", "Reduce", "Multiply", "Division"};
@@ -166,7 +168,7 @@ std::vector<MapRoadPiece> read_road(Reader& r, const Json& root) {
 float read_at(Reader& r, const Json& object, const std::string& field, float length) {
   const float at = r.number(object, "at", field);
   if (r.ok() && (at < 0.0f || at > length))
-    r.fail(field + ".at", "lies off the track, which is " + engine::short_number_text(length) + " long");
+    r.fail(field + ".at", "lies off the track, which is " + short_number_text(length) + " long");
   return at;
 }
 
@@ -261,8 +263,8 @@ void check_row_gaps(Reader& r, const MapFile& map) {
     const float gap = map.gate_rows[far].at - map.gate_rows[near].at;
     if (!in_range(map_range::gate_row_gap, gap))
       r.fail(Reader::index("gate_rows", std::max(near, far)) + ".at",
-             "lies " + engine::short_number_text(gap) + " from gate_rows[" + std::to_string(std::min(near, far)) + "]; rows need " +
-                 engine::short_number_text(static_cast<float>(map_range::gate_row_gap.min)) + " between them");
+             "lies " + short_number_text(gap) + " from gate_rows[" + std::to_string(std::min(near, far)) +
+                 "]; rows need " + short_number_text(map_range::gate_row_gap.min) + " between them");
   }
 }
 
@@ -270,11 +272,13 @@ void check_before_check_point(Reader& r, const MapFile& map) {
   for (std::size_t i = 0; r.ok() && i < map.gate_rows.size(); ++i)
     if (map.gate_rows[i].at >= map.check_at)
       r.fail(Reader::index("gate_rows", i) + ".at",
-             "lies at or beyond the check point (" + engine::short_number_text(map.check_at) + "), where the swarm leaves the track");
+             "lies at or beyond the check point (" + short_number_text(map.check_at) +
+                 "), where the swarm leaves the track");
   for (std::size_t i = 0; r.ok() && i < map.enemies.size(); ++i)
     if (map.enemies[i].at >= map.check_at)
       r.fail(Reader::index("enemies", i) + ".at",
-             "lies at or beyond the check point (" + engine::short_number_text(map.check_at) + "), where the swarm leaves the track");
+             "lies at or beyond the check point (" + short_number_text(map.check_at) +
+                 "), where the swarm leaves the track");
 }
 
 }  // namespace
@@ -303,8 +307,8 @@ engine::Result<MapFile> parse_map_file(std::string_view text, const std::string&
   map.road = read_road(r, *root);
   const float length = r.ok() ? track_line_of(map.road).length() : 0.0f;
   if (r.ok() && !in_range(map_range::track_length, length))
-    r.fail("road", "makes a track " + engine::short_number_text(length) + " long; at most " +
-                       engine::short_number_text(static_cast<float>(map_range::track_length.max)));
+    r.fail("road", "makes a track " + short_number_text(length) + " long; at most " +
+                       short_number_text(map_range::track_length.max));
 
   const Json* rows = r.array(*root, "gate_rows", "");
   if (rows) r.count(rows->size(), "gate_rows", map_range::gate_rows);

@@ -15,6 +15,8 @@
 namespace ZandrelSkyvane {
 namespace {
 
+using engine::short_number_text;
+
 // A segment that starts further than this from where the previous one ended makes the swarm
 // jump across the gap in a straight line.
 constexpr float k_joint_tolerance = 0.01f;
@@ -66,11 +68,11 @@ void check_order(const std::vector<TrackThing>& things, Faults& faults) {
 void check_spacing(std::vector<TrackThing> things, Faults& faults) {
   std::stable_sort(things.begin(), things.end(), [](const TrackThing& a, const TrackThing& b) { return a.at < b.at; });
   if (!things.empty() && things.front().at < k_min_lead)
-    faults.add(things.front().field, "lies within " + engine::short_number_text(k_min_lead) + " of the start");
+    faults.add(things.front().field, "lies within " + short_number_text(k_min_lead) + " of the start");
   for (std::size_t i = 1; i < things.size(); ++i)
     if (things[i].at - things[i - 1].at < k_min_spacing)
-      faults.add(things[i].field, "lies " + engine::short_number_text(things[i].at - things[i - 1].at) + " from " + things[i - 1].field +
-                                      ", closer than " + engine::short_number_text(k_min_spacing));
+      faults.add(things[i].field, "lies " + short_number_text(things[i].at - things[i - 1].at) + " from " +
+                                      things[i - 1].field + ", closer than " + short_number_text(k_min_spacing));
 }
 
 bool same_slide(const std::optional<MapSlide>& a, const std::optional<MapSlide>& b) {
@@ -89,7 +91,7 @@ void check_gates(const MapFile& map, Faults& faults) {
     for (std::size_t j = 0; j < row.gates.size(); ++j)
       if (const auto& slide = row.gates[j].slide; slide && side + slide->full_offset > road)
         faults.add(index(field, j) + ".slide.full_offset",
-                   "carries the gate's middle beyond the road's edge (" + engine::short_number_text(road) + " from the track)");
+                   "carries the gate's middle beyond the road's edge (" + short_number_text(road) + " from the track)");
   }
 }
 
@@ -98,7 +100,7 @@ void check_enemies(const MapFile& map, Faults& faults) {
   for (std::size_t i = 0; i < map.enemies.size(); ++i) {
     if (std::abs(map.enemies[i].offset) > reach)
       faults.add(index("enemies", i) + ".offset",
-                 "puts the enemy off the road (at most " + engine::short_number_text(reach) + " either side)");
+                 "puts the enemy off the road (at most " + short_number_text(reach) + " either side)");
   }
 }
 
@@ -106,7 +108,7 @@ void check_podium_ladder(const MapFile& map, Faults& faults) {
   for (std::size_t i = 0; i < map.podiums.size(); ++i)
     if (podium_count(map.podiums[i].magnification) != static_cast<std::int32_t>(i) + 1)
       faults.add(index("podiums.row", i) + ".magnification",
-                 "expected " + engine::short_number_text(k_first_multiplier + k_multiplier_step * static_cast<float>(i)) +
+                 "expected " + short_number_text(k_first_multiplier + k_multiplier_step * static_cast<float>(i)) +
                      ": the row climbs from 1.0 to 5.0 in steps of 0.2");
 }
 

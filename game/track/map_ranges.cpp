@@ -6,6 +6,8 @@
 
 namespace ZandrelSkyvane {
 
+using engine::short_number_text;
+
 bool in_range(const MapRange& range, double value) {
   if (!std::isfinite(value) || value > range.max) return false;
   switch (range.kind) {
@@ -17,10 +19,10 @@ bool in_range(const MapRange& range, double value) {
   return value >= range.min;
 }
 
-std::string range_error(const MapRange& range, double value) { return range_error(range, engine::short_number_text(value)); }
+std::string range_error(const MapRange& range, double value) { return range_error(range, short_number_text(value)); }
 
 std::string range_error(const MapRange& range, const std::string& got) {
-  const std::string min = engine::short_number_text(range.min), max = engine::short_number_text(range.max);
+  const std::string min = short_number_text(range.min), max = short_number_text(range.max);
   switch (range.kind) {
     case MapRange::Kind::Above: return "expected a number above " + min + " and up to " + max + ", got " + got;
     case MapRange::Kind::Whole: return "expected a whole number from " + min + " to " + max + ", got " + got;
