@@ -45,7 +45,8 @@ void BM_RenderFrame(benchmark::State& state) {
     return;
   }
   (*gl)->bind();
-  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330, std::filesystem::path(SKYVANE_ASSETS_DIR) / ZandrelSkyvane::k_font_file);
+  auto renderer = render::GlRenderer::create(render::GlApi::desktop_330,
+                                             std::filesystem::path(SKYVANE_ASSETS_DIR) / ZandrelSkyvane::k_font_file);
   if (!renderer) {
     state.SkipWithError(renderer.error().c_str());
     return;
