@@ -70,6 +70,8 @@ std::int32_t GameController::Residual() const { return run_of(world()).numbers()
 bool GameController::is_gaming() const { return run_of(world()).under_way(); }
 
 void GameController::start() {
+  if (arrow_papa)
+    arrow_papa->logged_offset = [self = engine::Ref<GameController>(this)] { return self ? self->offset : 0.0f; };
   KorvatAdsManager::ShowBanner(world(), k_banner_at_start);
   init_map();
 }

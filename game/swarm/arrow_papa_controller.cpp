@@ -13,7 +13,6 @@
 #include "engine/core/world.hpp"
 #include "engine/core/world_slot.hpp"
 #include "engine/data/decimal.hpp"
-#include "game/flow/game_controller.hpp"
 #include "game/state/holder.hpp"
 #include "game/swarm/arrow_formation.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
@@ -239,8 +238,7 @@ engine::Vec3 ArrowPapaController::GetBezierPoint(float t, engine::Vec3 start, en
 void ArrowPapaController::on_touch_move(engine::Vec3 location) { update_arrow_location(location); }
 
 void ArrowPapaController::update_arrow_location(engine::Vec3 location) {
-  const GameController* controller = GameController::instance(world());
-  engine::log_debug(engine::short_number_text(controller ? controller->offset : 0.0f));
+  engine::log_debug(engine::short_number_text(logged_offset ? logged_offset() : 0.0f));
   place_core(std::clamp(location.x, -full_count, full_count));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ class ArrowPapaController : public engine::Component {
   std::string upgrade_particle;
   engine::Ref<engine::ParticleSystem> consume_particle_player;
   engine::Ref<ArrowNumberHelper> number_helper;
+  // The flow's editor offset, which update_arrow_location writes to the debug log; the flow sets it.
+  std::function<float()> logged_offset;
 
  private:
   std::int32_t arrow_number = 0;
