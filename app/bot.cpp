@@ -18,7 +18,7 @@
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/gate_count.hpp"
 #include "game/track/base_portal.hpp"
-#include "game/track/map_template.hpp"
+#include "game/track/map_layout.hpp"
 #include "game/ui/game_ui_controller.hpp"
 
 namespace app {

@@ -7,9 +7,9 @@
 
 #include "engine/core/read_text_file.hpp"
 #include "engine/core/world.hpp"
+#include "game/build/map_template.hpp"
 #include "game/track/map_file.hpp"
 #include "game/track/map_helper.hpp"
-#include "game/track/map_template.hpp"
 
 namespace {
 

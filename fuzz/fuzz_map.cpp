@@ -7,8 +7,8 @@
 
 #include "engine/core/world.hpp"
 #include "fuzz/quiet_log.hpp"
+#include "game/build/map_template.hpp"
 #include "game/track/map_file.hpp"
-#include "game/track/map_template.hpp"
 
 namespace {
 

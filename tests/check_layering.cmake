@@ -24,17 +24,21 @@ forbid(render "(game|app)/" "the renderer draws what the engine hands it")
 forbid(platform "(game|app)/" "the window layer knows nothing of the game")
 # Inside the game, from the bottom: the record (data), the state a world keeps across scenes
 # around it (state: the holder) and the run model (run), which everything above reports to or
-# listens to; then swarm and track; then look, flow and the host bridges (host beside flow, below
-# it); then the screens (ui); and on top the scenes that put it all together (scene).
-forbid(game/data "game/(state|run|swarm|track|look|flow|ui|host|scene)/" "the record is plain data and rules")
-forbid(game/state "game/(run|swarm|track|look|flow|ui|host|scene)/" "the holder only holds")
-forbid(game/run "game/(state|swarm|track|look|flow|ui|host|scene)/" "the run is told what happened, it asks no one")
-forbid(game/swarm "game/(ui|host|scene)/" "the swarm reports what happened, the screens listen")
-forbid(game/track "game/(flow|ui|host|scene)/" "the track knows nothing of the flow or the screens")
-forbid(game/host "game/(swarm|track|look|flow|ui|scene)/" "the host bridges know nothing above them")
-forbid(game/look "game/(flow|ui|host|scene)/" "looks are given, they decide nothing")
-forbid(game/flow "game/(ui|scene)/" "the flow starts and ends runs; the screens listen to it")
-forbid(game/ui "game/scene/" "the screens are built by the scenes, not the other way")
+# listens to; the arrows and their pool, which the swarm flies and enemies are stuck with; the
+# track; the swarm, which flies the track; beside it the looks; the builders (build), which put
+# rules and looks together into objects; the flow, with the host bridges beside it; then the
+# screens (ui); and on top the scenes that put it all together (scene).
+forbid(game/data "game/(state|run|arrows|track|swarm|look|build|flow|host|ui|scene)/" "the record is plain data and rules")
+forbid(game/state "game/(run|arrows|track|swarm|look|build|flow|host|ui|scene)/" "the holder only holds")
+forbid(game/run "game/(state|arrows|track|swarm|look|build|flow|host|ui|scene)/" "the run is told what happened, it asks no one")
+forbid(game/arrows "game/(run|track|swarm|look|build|flow|host|ui|scene)/" "an arrow knows nothing of who flies or holds it")
+forbid(game/track "game/(swarm|look|build|flow|host|ui|scene)/" "the track knows nothing of the swarm, its looks or the flow")
+forbid(game/swarm "game/(look|build|flow|host|ui|scene)/" "the swarm reports what happened; its look is given by the builders")
+forbid(game/look "game/(state|run|arrows|swarm|build|flow|host|ui|scene)/" "looks are given, they decide nothing")
+forbid(game/build "game/(flow|host|ui|scene)/" "the builders make objects; they start nothing")
+forbid(game/host "game/(arrows|track|swarm|look|build|flow|ui|scene)/" "the host bridges know nothing above them")
+forbid(game/flow "game/(look|build|ui|scene)/" "the flow starts and ends runs; the screens listen to it")
+forbid(game/ui "game/(build|scene)/" "the screens are built by the scenes, not the other way")
 
 if(offenders)
   message(FATAL_ERROR "includes across the layers:${offenders}")

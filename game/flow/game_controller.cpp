@@ -14,13 +14,12 @@
 #include "game/host/td_scenes.hpp"
 #include "game/state/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
-#include "game/track/map_template.hpp"
+#include "game/track/map_layout.hpp"
 #include "game/track/path_defind.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
 
-constexpr const char* k_map_path_prefix = "Skyvane/Prefabs/map/map_";
 constexpr const char* k_map_event_prefix = "Map_";
 constexpr const char* k_entered_key = "进入";
 constexpr const char* k_completed_key = "完成";

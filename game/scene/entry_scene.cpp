@@ -6,12 +6,12 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/view/camera.hpp"
+#include "game/build/arrow_pool.hpp"
 #include "game/data/skin_data.hpp"
 #include "game/flow/login_controller.hpp"
 #include "game/host/td_scenes.hpp"
 #include "game/scene/game_config.hpp"
 #include "game/state/holder.hpp"
-#include "game/swarm/arrow_pool.hpp"
 #include "game/ui/ui_layout.hpp"
 #include "game/ui/ui_pictures.hpp"
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "game/build/swarm_builder.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/look/look.hpp"
 #include "game/scene/game_config.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
-#include "game/swarm/swarm_builder.hpp"
 #include "game/ui/coin_animation_builder.hpp"
 #include "game/ui/dev_panel_builder.hpp"
 #include "game/ui/game_ui_controller.hpp"

@@ -6,13 +6,13 @@
 #include "engine/core/world.hpp"
 #include "engine/data/preference_store.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/build/arrow_pool.hpp"
+#include "game/build/map_template.hpp"
 #include "game/data/player_data.hpp"
 #include "game/scene/entry_scene.hpp"
 #include "game/scene/game_config.hpp"
 #include "game/scene/game_scene.hpp"
 #include "game/scene/test_scenes.hpp"
-#include "game/swarm/arrow_pool.hpp"
-#include "game/track/map_template.hpp"
 #include "game/ui/ui_templates.hpp"
 
 namespace ZandrelSkyvane {

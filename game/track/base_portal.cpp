@@ -4,7 +4,6 @@
 #include "engine/core/collider.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/view/text_mesh.hpp"
-#include "game/look/gate_look.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -19,7 +18,7 @@ void switch_off_contact(const BasePortal& portal) {
 }
 
 void clear_look(const BasePortal& portal) {
-  if (portal.son) clear_taken_gate(*portal.son);
+  if (portal.son && portal.show_taken) portal.show_taken(*portal.son);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -42,6 +43,8 @@ class BasePortal : public engine::Component {
   float time = 0.0f;
   engine::Ref<engine::TextMesh> tips;
   engine::Ref<BasePortal> partner;
+  // What the gate's look does to its moving part once the gate is taken; the builder sets it.
+  std::function<void(engine::Transform& son)> show_taken;
 
  protected:
   void show_label();

@@ -38,7 +38,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/result.hpp"
-#include "game/track/enemy_builder.hpp"
+#include "game/track/enemy_def.hpp"
 #include "game/track/portal_increase_type.hpp"
 #include "game/track/track_line.hpp"
 

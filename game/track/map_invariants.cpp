@@ -8,7 +8,7 @@
 #include "engine/core/result.hpp"
 #include "engine/data/decimal.hpp"
 #include "game/track/map_file.hpp"
-#include "game/track/map_template.hpp"
+#include "game/track/map_layout.hpp"
 #include "game/track/podium.hpp"
 #include "game/track/road_width.hpp"
 

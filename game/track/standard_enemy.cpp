@@ -10,9 +10,9 @@
 #include "engine/core/saturate.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "game/arrows/base_arrow.hpp"
+#include "game/arrows/game_pool_controller.hpp"
 #include "game/state/holder.hpp"
-#include "game/swarm/base_arrow.hpp"
-#include "game/swarm/game_pool_controller.hpp"
 #include "game/track/podium.hpp"
 
 namespace ZandrelSkyvane {

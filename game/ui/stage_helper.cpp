@@ -5,7 +5,7 @@
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/core/world_slot.hpp"
-#include "game/swarm/base_arrow.hpp"
+#include "game/arrows/base_arrow.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/core/read_text_file.hpp"
 #include "engine/ui/image.hpp"
-#include "game/swarm/game_pool_item_type.hpp"
+#include "game/arrows/game_pool_item_type.hpp"
 #include "game/ui/coin_animation_builder.hpp"
 #include "tests/game/flow/game_test_world.hpp"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "game/track/enemy_builder.hpp"
+#include "game/track/enemy_def.hpp"
 
 namespace levelgen {
 namespace {

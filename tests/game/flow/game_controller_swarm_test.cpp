@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "game/build/swarm_builder.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/state/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/swarm/camera_follow_helper.hpp"
-#include "game/swarm/swarm_builder.hpp"
 #include "tests/game/flow/game_test_world.hpp"
 #include "tests/game/swarm/swarm_test_world.hpp"
 

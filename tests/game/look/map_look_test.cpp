@@ -17,11 +17,11 @@
 #include "engine/view/mesh_renderer.hpp"
 #include "engine/view/text_mesh.hpp"
 #include "engine/view/view_system.hpp"
+#include "game/build/map_template.hpp"
 #include "game/look/gate_look.hpp"
 #include "game/look/podium_look.hpp"
 #include "game/look/road_look.hpp"
 #include "game/track/base_portal.hpp"
-#include "game/track/map_template.hpp"
 #include "game/track/path_defind.hpp"
 #include "game/track/podium.hpp"
 

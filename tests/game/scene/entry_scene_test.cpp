@@ -7,10 +7,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
+#include "game/arrows/game_pool_controller.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/host/td_scenes.hpp"
 #include "game/state/holder.hpp"
-#include "game/swarm/game_pool_controller.hpp"
 #include "tests/game/flow/game_test_world.hpp"
 
 namespace ZandrelSkyvane {

@@ -6,8 +6,8 @@
 
 #include "engine/view/camera.hpp"
 #include "engine/view/view_system.hpp"
+#include "game/build/swarm_builder.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
-#include "game/swarm/swarm_builder.hpp"
 #include "tests/game/swarm/swarm_test_world.hpp"
 
 namespace ZandrelSkyvane {

@@ -19,16 +19,16 @@
 #include "engine/input/input.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/view/text_mesh.hpp"
+#include "game/build/swarm_builder.hpp"
 #include "game/flow/game_controller.hpp"
-#include "tests/support/recording_analytics.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
-#include "game/swarm/swarm_builder.hpp"
 #include "game/swarm/swarm_config.hpp"
 #include "game/track/map_helper.hpp"
 #include "game/track/path_defind.hpp"
 #include "game/ui/game_ui_controller.hpp"
-#include "tests/game/swarm/arrow_test_world.hpp"
+#include "tests/game/arrows/arrow_test_world.hpp"
+#include "tests/support/recording_analytics.hpp"
 
 namespace ZandrelSkyvane {
 

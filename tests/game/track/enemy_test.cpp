@@ -12,11 +12,11 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/view/mesh_renderer.hpp"
 #include "engine/view/view_system.hpp"
-#include "game/swarm/arrow_test_world.hpp"
+#include "game/arrows/arrow_test_world.hpp"
+#include "game/build/enemy_builder.hpp"
+#include "game/build/finish_builder.hpp"
 #include "game/track/base_enemy.hpp"
-#include "game/track/enemy_builder.hpp"
 #include "game/track/enemy_kinds.hpp"
-#include "game/track/finish_builder.hpp"
 #include "game/track/podium.hpp"
 
 namespace ZandrelSkyvane {

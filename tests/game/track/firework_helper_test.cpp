@@ -6,7 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
-#include "game/track/finish_builder.hpp"
+#include "game/build/finish_builder.hpp"
 #include "game/track/firework_helper.hpp"
 
 namespace ZandrelSkyvane {

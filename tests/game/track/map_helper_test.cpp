@@ -6,11 +6,11 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "game/swarm/arrow_test_world.hpp"
+#include "game/arrows/arrow_test_world.hpp"
+#include "game/build/enemy_builder.hpp"
+#include "game/build/map_template.hpp"
 #include "game/track/base_enemy.hpp"
-#include "game/track/enemy_builder.hpp"
 #include "game/track/map_file.hpp"
-#include "game/track/map_template.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/view/text_mesh.hpp"
+#include "game/build/finish_builder.hpp"
 #include "game/track/check_helper.hpp"
 #include "game/track/destination_helper.hpp"
-#include "game/track/finish_builder.hpp"
 #include "game/track/firework_helper.hpp"
 #include "game/track/podium.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/swarm/arrow_kinds.hpp"
+#include "game/arrows/arrow_kinds.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
 #include "game/ui/page_view.hpp"
 #include "game/ui/stage_helper.hpp"

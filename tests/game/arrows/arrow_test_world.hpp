@@ -13,10 +13,10 @@
 #include "engine/core/world.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/arrows/base_arrow.hpp"
+#include "game/arrows/game_pool_controller.hpp"
+#include "game/build/arrow_pool.hpp"
 #include "game/state/holder.hpp"
-#include "game/swarm/arrow_pool.hpp"
-#include "game/swarm/base_arrow.hpp"
-#include "game/swarm/game_pool_controller.hpp"
 
 namespace ZandrelSkyvane {
 

@@ -6,8 +6,8 @@
 
 #include "engine/view/mesh_renderer.hpp"
 #include "engine/view/view_system.hpp"
-#include "game/swarm/game_pool_item_type.hpp"
-#include "tests/game/swarm/arrow_test_world.hpp"
+#include "game/arrows/game_pool_item_type.hpp"
+#include "tests/game/arrows/arrow_test_world.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/track/map_template.hpp"
+#include "game/build/map_template.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

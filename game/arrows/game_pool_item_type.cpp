@@ -1,4 +1,4 @@
-#include "game/swarm/game_pool_item_type.hpp"
+#include "game/arrows/game_pool_item_type.hpp"
 
 #include <array>
 

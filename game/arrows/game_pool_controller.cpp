@@ -1,4 +1,4 @@
-#include "game/swarm/game_pool_controller.hpp"
+#include "game/arrows/game_pool_controller.hpp"
 
 #include <string>
 

@@ -10,11 +10,12 @@
 //     Podiums/Podium (0) .. Podium (20)
 //     Destination      the finish, MapHelper's destination
 //     EndTarget        the track's last point
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "game/track/map_layout.hpp"
 
 namespace engine {
 class GameObject;
@@ -25,17 +26,6 @@ class World;
 namespace ZandrelSkyvane {
 
 struct MapFile;
-
-// A pair's boxes overlap by 0.1 in the middle, so they touch and pair up; together they span
-// more than the steering band of +-2, so the swarm cannot slip past both.
-inline constexpr float k_gate_width = 2.6f;
-inline constexpr float k_pair_offset = 1.25f;
-
-// Maps without a file of their own repeat map n % k_repeated_maps until every level has one.
-inline constexpr std::int32_t k_repeated_maps = 5;
-
-// "Skyvane/Prefabs/map/map_" + n.
-std::string map_template_path(std::int32_t n);
 
 // Builds the map tree under the name given; use through World::instantiate (or map_template),
 // which samples the track once the tree exists.

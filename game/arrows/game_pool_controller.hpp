@@ -5,7 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
-#include "game/swarm/game_pool_item_type.hpp"
+#include "game/arrows/game_pool_item_type.hpp"
 
 namespace engine {
 class Transform;

@@ -1,4 +1,4 @@
-#include "game/swarm/arrow_pool.hpp"
+#include "game/build/arrow_pool.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "engine/core/world.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
-#include "game/swarm/arrow_pool_config.hpp"
-#include "game/swarm/game_pool_controller.hpp"
+#include "game/arrows/arrow_pool_config.hpp"
+#include "game/arrows/game_pool_controller.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

@@ -1,12 +1,12 @@
-#include "game/swarm/pooled_arrow.hpp"
+#include "game/arrows/pooled_arrow.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/anim/animator.hpp"
-#include "game/swarm/arrow_kinds.hpp"
-#include "tests/game/swarm/arrow_test_world.hpp"
+#include "game/arrows/arrow_kinds.hpp"
+#include "tests/game/arrows/arrow_test_world.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

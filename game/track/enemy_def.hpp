@@ -1,7 +1,6 @@
 #pragma once
-// Enemy templates for the map builder: a root tagged "Enemy" with its kind's component and a
-// trigger box, a "model" child holding the kind's model, the "Die" animator and the arrow
-// attachment points, a blob shadow and the death effect. The defaults give a man-sized enemy facing -z (towards a swarm flying +z).
+// An enemy as a map file describes it. The defaults give a man-sized enemy facing -z (towards a
+// swarm flying +z).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,12 +8,6 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
-
-namespace engine {
-class GameObject;
-class Transform;
-class World;
-}  // namespace engine
 
 namespace ZandrelSkyvane {
 
@@ -44,9 +37,5 @@ struct EnemyDef {
   float die_duration = 0.6f;
   std::int32_t die_particles = 24;
 };
-
-// Awake (and so the podium check) runs once the whole tree exists: at once when called on its
-// own, or when an enclosing World::instantiate ends. `parent` is set before that.
-engine::GameObject& build_enemy(engine::World& world, const EnemyDef& def, engine::Transform* parent = nullptr);
 
 }  // namespace ZandrelSkyvane

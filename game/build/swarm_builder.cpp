@@ -1,4 +1,4 @@
-#include "game/swarm/swarm_builder.hpp"
+#include "game/build/swarm_builder.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/box_collider.hpp"

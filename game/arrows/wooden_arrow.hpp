@@ -1,10 +1,11 @@
 #pragma once
-#include "game/swarm/base_arrow.hpp"
+#include "game/arrows/base_arrow.hpp"
 
 namespace ZandrelSkyvane {
 
-// The one behaviour the twelve pooled arrow kinds share.
-class PooledArrow : public BaseArrow {
+// The one arrow kind outside the pool: it keeps its pose when given back and its show neither
+// enables the animator nor sets its speed.
+class WoodenArrow : public BaseArrow {
  public:
   void start() override;
   void on_give_back(std::string_view pool_name) override;

@@ -1,4 +1,4 @@
-#include "game/track/finish_builder.hpp"
+#include "game/build/finish_builder.hpp"
 
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/view/text_mesh.hpp"
+#include "game/build/enemy_builder.hpp"
 #include "game/look/look.hpp"
 #include "game/look/podium_look.hpp"
 #include "game/track/check_helper.hpp"

@@ -1,4 +1,4 @@
-#include "game/swarm/arrow_pool_config.hpp"
+#include "game/arrows/arrow_pool_config.hpp"
 
 #include <cmath>
 #include <filesystem>

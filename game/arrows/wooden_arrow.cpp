@@ -1,4 +1,4 @@
-#include "game/swarm/wooden_arrow.hpp"
+#include "game/arrows/wooden_arrow.hpp"
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"

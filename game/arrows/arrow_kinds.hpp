@@ -1,5 +1,5 @@
 #pragma once
-#include "game/swarm/pooled_arrow.hpp"
+#include "game/arrows/pooled_arrow.hpp"
 
 namespace ZandrelSkyvane {
 

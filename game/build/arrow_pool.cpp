@@ -1,4 +1,4 @@
-#include "game/swarm/arrow_pool.hpp"
+#include "game/build/arrow_pool.hpp"
 
 #include <memory>
 #include <string>
@@ -11,11 +11,11 @@
 #include "engine/core/world.hpp"
 #include "engine/pool/object_pool.hpp"
 #include "engine/resources/resources.hpp"
+#include "game/arrows/arrow_kinds.hpp"
+#include "game/arrows/arrow_pool_config.hpp"
+#include "game/arrows/game_pool_controller.hpp"
+#include "game/arrows/wooden_arrow.hpp"
 #include "game/look/look.hpp"
-#include "game/swarm/arrow_kinds.hpp"
-#include "game/swarm/arrow_pool_config.hpp"
-#include "game/swarm/game_pool_controller.hpp"
-#include "game/swarm/wooden_arrow.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

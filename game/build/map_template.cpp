@@ -1,4 +1,4 @@
-#include "game/track/map_template.hpp"
+#include "game/build/map_template.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -17,11 +17,11 @@
 #include "engine/core/world.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/view/text_mesh.hpp"
+#include "game/build/enemy_builder.hpp"
+#include "game/build/finish_builder.hpp"
 #include "game/look/gate_look.hpp"
 #include "game/look/look.hpp"
 #include "game/look/road_look.hpp"
-#include "game/track/enemy_builder.hpp"
-#include "game/track/finish_builder.hpp"
 #include "game/track/map_file.hpp"
 #include "game/track/map_helper.hpp"
 #include "game/track/path_defind.hpp"
@@ -33,7 +33,6 @@
 namespace ZandrelSkyvane {
 namespace {
 
-constexpr const char* k_map_path_prefix = "Skyvane/Prefabs/map/map_";
 constexpr const char* k_map_name_prefix = "map_";
 constexpr const char* k_maps_folder = "maps";
 constexpr const char* k_map_file_prefix = "map_";
@@ -134,6 +133,7 @@ void build_gate(engine::World& world, const MapGate& gate, const std::string& na
   label.transform().set_local_position(k_label_position);
   portal.tips = add_label(label, k_label_size);
   add_gate_look(son, gate.type);
+  portal.show_taken = clear_taken_gate;
 }
 
 void build_gates(engine::World& world, const MapFile& map, const TrackLine& line, engine::GameObject& root) {
@@ -223,8 +223,6 @@ std::int32_t map_number(const std::string& file_name) {
 }
 
 }  // namespace
-
-std::string map_template_path(std::int32_t n) { return k_map_path_prefix + std::to_string(n); }
 
 engine::GameObject& build_map(engine::World& world, const MapFile& map, const std::string& name) {
   engine::GameObject& root = world.create_object(name);

@@ -1,6 +1,5 @@
-#include "game/track/enemy_builder.hpp"
+#include "game/build/enemy_builder.hpp"
 
-#include <array>
 #include <memory>
 #include <utility>
 
@@ -38,22 +37,16 @@ const engine::Vec4 k_die_colour{0.9f, 0.2f, 0.15f, 1.0f};
 // The blob is a little wider than the contact box, as a standing figure's shadow reads.
 constexpr float k_shadow_over_box = 1.2f;
 
-struct KindEntry {
-  EnemyKind kind;
-  std::string_view name;
-  std::string_view short_name;
-  std::string_view model;
-};
-constexpr std::array<KindEntry, 3> k_kinds = {{
-    {EnemyKind::Soldier, "EnemySoldier", "Soldier", "enemy_soldier"},
-    {EnemyKind::Sergeant, "EnemySergeant", "Sergeant", "enemy_sergeant"},
-    {EnemyKind::Lieutenants, "EnemyLieutenants", "Lieutenants", "enemy_lieutenant"},
-}};
-
-const KindEntry& entry_of(EnemyKind kind) {
-  for (const KindEntry& entry : k_kinds)
-    if (entry.kind == kind) return entry;
-  return k_kinds[0];
+std::string_view model_name(EnemyKind kind) {
+  switch (kind) {
+    case EnemyKind::Sergeant:
+      return "enemy_sergeant";
+    case EnemyKind::Lieutenants:
+      return "enemy_lieutenant";
+    case EnemyKind::Soldier:
+      break;
+  }
+  return "enemy_soldier";
 }
 
 // The kind's model knows where its body's front is; the def's points serve where it does not.
@@ -67,7 +60,7 @@ engine::Vec3 arrow_location(const engine::ModelData* model, const EnemyDef& def,
 std::shared_ptr<const engine::ModelData> model_of(engine::World& world, EnemyKind kind) {
   auto* resources = world.services().find<engine::Resources>();
   if (!resources) return nullptr;
-  auto model = resources->model(entry_of(kind).model);
+  auto model = resources->model(model_name(kind));
   return model ? model.value() : nullptr;
 }
 
@@ -128,7 +121,7 @@ engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
   enemy.coin = def.coin;
 
   engine::GameObject& model = world.create_object(k_model_name, &root.transform());
-  add_model(model, entry_of(def.kind).model);
+  add_model(model, model_name(def.kind));
   add_shadow(root, def.collider_size.x * k_shadow_over_box);
   auto& animator = model.add_component<engine::Animator>();
   animator.add_state(die_clip(def.die_duration));
@@ -152,14 +145,6 @@ engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
 }
 
 }  // namespace
-
-std::string_view enemy_kind_name(EnemyKind kind) { return entry_of(kind).name; }
-
-std::optional<EnemyKind> enemy_kind_from_name(std::string_view name) {
-  for (const KindEntry& entry : k_kinds)
-    if (entry.name == name || entry.short_name == name) return entry.kind;
-  return std::nullopt;
-}
 
 engine::GameObject& build_enemy(engine::World& world, const EnemyDef& def, engine::Transform* parent) {
   return world.instantiate([&def](engine::World& w) -> engine::GameObject& { return build_tree(w, def); }, parent);

@@ -1,9 +1,9 @@
-#include "game/swarm/wooden_arrow.hpp"
+#include "game/arrows/wooden_arrow.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.hpp"
-#include "tests/game/swarm/arrow_test_world.hpp"
+#include "tests/game/arrows/arrow_test_world.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

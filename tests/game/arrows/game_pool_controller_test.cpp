@@ -1,4 +1,4 @@
-#include "game/swarm/game_pool_controller.hpp"
+#include "game/arrows/game_pool_controller.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "engine/anim/animator.hpp"
-#include "game/swarm/arrow_kinds.hpp"
-#include "tests/game/swarm/arrow_test_world.hpp"
+#include "game/arrows/arrow_kinds.hpp"
+#include "tests/game/arrows/arrow_test_world.hpp"
 
 namespace ZandrelSkyvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/swarm/base_arrow.hpp"
+#include "game/arrows/base_arrow.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"

@@ -1,4 +1,4 @@
-#include "game/swarm/pooled_arrow.hpp"
+#include "game/arrows/pooled_arrow.hpp"
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
