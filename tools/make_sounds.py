@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's six short sound effects to assets/sounds/ as 16-bit mono WAV files.
+"""Writes the game's sound effects and its music loop to assets/sounds/ as 16-bit mono WAV files.
 
 The sounds are synthesised, so the output is the same on every run:
     python3 tools/make_sounds.py [output folder]
@@ -10,53 +10,15 @@ import struct
 import sys
 import wave
 
+from music_loop import loop
+from sound_synth import BELL, COIN, SOFT, envelope, noise_source, notes, pitch, tone
+
 RATE = 44100
+# The result and unlock chimes and the music are longer: a lower rate keeps the files the page
+# downloads small, and these soft timbres have nothing above its 11 kHz.
+SMALL_RATE = 22050
 PEAK = 0.6  # headroom so overlapping one-shots do not clip at once
-
-
-def envelope(t, length, attack=0.004, decay=5.0):
-    """Raised-cosine attack, exponential decay, and a short fade so the end never clicks."""
-    if t < attack:
-        return 0.5 - 0.5 * math.cos(math.pi * t / attack)
-    fade = min(1.0, (length - t) / 0.01)
-    return math.exp(-decay * (t - attack) / max(length - attack, 1e-6)) * max(0.0, fade)
-
-
-def tone(freq, t, harmonics=((1, 1.0), (2, 0.25), (3, 0.1))):
-    return sum(a * math.sin(2 * math.pi * freq * h * t) for h, a in harmonics) / sum(a for _, a in harmonics)
-
-
-BELL = ((1, 1.0), (2, 0.35), (3, 0.12), (4.2, 0.06))  # bright and clear: things gained
-SOFT = ((1, 1.0), (2, 0.08))                         # dull and round: things lost
-COIN = ((1, 1.0), (3, 0.3), (5, 0.12))               # hollow, like a small metal disc
-
-
-def notes(sequence, step, tail, harmonics=BELL, decay=5.0):
-    """A short arpeggio: each note starts `step` seconds after the previous and rings for `tail`."""
-    length = step * (len(sequence) - 1) + tail
-
-    def sample(t):
-        total = 0.0
-        for i, freq in enumerate(sequence):
-            local = t - i * step
-            if 0.0 <= local < tail:
-                total += tone(freq, local, harmonics) * envelope(local, tail, 0.004, decay)
-        return total * 0.7
-
-    return length, sample
-
-
-def noise_source(seed):
-    """Deterministic white noise, smoothed by a one-pole low-pass of factor `smooth`."""
-    state = [seed, 0.0]
-
-    def next_value(smooth):
-        state[0] = (state[0] * 1103515245 + 12345) & 0x7FFFFFFF
-        white = state[0] / 0x3FFFFFFF - 1.0
-        state[1] += (white - state[1]) * smooth
-        return state[1]
-
-    return next_value
+MUSIC_PEAK = 0.5
 
 
 def click():
@@ -98,29 +60,90 @@ def rising_sweep():
     return length, sample
 
 
+def fanfare():
+    """Up the C major triad to the octave, then the chord rings: the level is won."""
+    length, arpeggio = notes([pitch(m) for m in (72, 76, 79, 84)], 0.09, 0.8, BELL, 4.0, 0.012)
+    chord = [pitch(m) for m in (72, 76, 79)]
+
+    def sample(t):
+        held = t - 0.36
+        ring = 0.0
+        if 0.0 <= held < length - 0.36:
+            ring = sum(tone(f, held, SOFT) for f in chord) / 3 * envelope(held, length - 0.36, 0.03, 3.0)
+        return arpeggio(t) + 0.5 * ring
+
+    return length, sample
+
+
+def sigh():
+    """Three slow soft notes falling down an A minor triad: the level is lost, gently."""
+    return notes([pitch(m) for m in (64, 60, 57)], 0.2, 0.6, SOFT, 4.0, 0.02)
+
+
+def sparkle():
+    """A quick climb to a high shimmer over a swelling fifth: something new is yours."""
+    length, climb = notes([pitch(m) for m in (72, 76, 79, 84, 88)], 0.06, 0.5, BELL, 5.0, 0.008)
+
+    def sample(t):
+        swell = sum(tone(pitch(m), t, SOFT) for m in (60, 67)) / 2 * envelope(t, length, 0.12, 3.0)
+        return 0.8 * climb(t) + 0.35 * swell
+
+    return length, sample
+
+
+def landing():
+    """A soft mallet on a big step under a two-note chime: the swarm has come to rest."""
+    length, chime = notes([pitch(79), pitch(84)], 0.1, 0.65, BELL, 4.5, 0.01)
+
+    def sample(t):
+        phase = 2 * math.pi * (110.0 * t - 40.0 * t * t)
+        thump = math.sin(phase) * envelope(t, 0.25, 0.01, 6.0) if t < 0.25 else 0.0
+        return chime(t) + 0.6 * thump
+
+    return length, sample
+
+
+def rendered(make, rate=RATE, gain=PEAK):
+    length, sample = make()
+    return rate, [sample(n / rate) * gain for n in range(int(length * rate))]
+
+
+def normalised(values, peak):
+    top = max(abs(v) for v in values)
+    return [v * peak / top for v in values]
+
+
+def chime(make):
+    rate, values = rendered(make, SMALL_RATE, 1.0)
+    return rate, normalised(values, PEAK)
+
+
 SOUNDS = {
-    "click": click,
-    "collision": collision,
+    "click": lambda: rendered(click),
+    "collision": lambda: rendered(collision),
     # up a major triad: arrows gained
-    "increase": lambda: notes([1046.5, 1318.5, 1568.0], 0.05, 0.14),
+    "increase": lambda: rendered(lambda: notes([1046.5, 1318.5, 1568.0], 0.05, 0.14)),
     # down a minor triad, darker and lower: arrows spent
-    "consume": lambda: notes([622.25, 523.25, 415.3], 0.06, 0.16, SOFT, 6.0),
+    "consume": lambda: rendered(lambda: notes([622.25, 523.25, 415.3], 0.06, 0.16, SOFT, 6.0)),
     # the two-note ring of a coin
-    "obtainCoin": lambda: notes([987.77, 1318.5], 0.06, 0.25, COIN, 4.0),
-    "upgrade": rising_sweep,
+    "obtainCoin": lambda: rendered(lambda: notes([987.77, 1318.5], 0.06, 0.25, COIN, 4.0)),
+    "upgrade": lambda: rendered(rising_sweep),
+    "win": lambda: chime(fanfare),
+    "lose": lambda: chime(sigh),
+    "unlock": lambda: chime(sparkle),
+    "landing": lambda: chime(landing),
+    "music": lambda: (SMALL_RATE, normalised(loop(SMALL_RATE), MUSIC_PEAK)),
 }
 
 
-def write(path, length, sample):
-    count = int(length * RATE)
+def write(path, rate, values):
     frames = bytearray()
-    for n in range(count):
-        value = max(-1.0, min(1.0, sample(n / RATE) * PEAK))
-        frames += struct.pack("<h", int(round(value * 32767)))
+    for value in values:
+        frames += struct.pack("<h", int(round(max(-1.0, min(1.0, value)) * 32767)))
     with wave.open(path, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
-        out.setframerate(RATE)
+        out.setframerate(rate)
         out.writeframes(bytes(frames))
 
 
@@ -128,9 +151,9 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "sounds")
     os.makedirs(folder, exist_ok=True)
     for name, make in SOUNDS.items():
-        length, sample = make()
-        write(os.path.join(folder, name + ".wav"), length, sample)
-        print(f"{name}.wav  {length * 1000:.0f} ms")
+        rate, values = make()
+        write(os.path.join(folder, name + ".wav"), rate, values)
+        print(f"{name}.wav  {len(values) * 1000 / rate:.0f} ms")
 
 
 if __name__ == "__main__":
