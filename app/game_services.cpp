@@ -1,6 +1,6 @@
 #include "app/game_services.hpp"
 
-#include "engine/audio/audio_backend.hpp"
+#include "engine/audio/limited_audio_backend.hpp"
 #include "engine/core/world.hpp"
 #include "engine/data/preference_store.hpp"
 #include "engine/host/host_messages.hpp"
@@ -34,7 +34,9 @@ engine::Result<> add_game_services(engine::World& world, std::unique_ptr<engine:
   world.services().emplace<engine::ObjectPool>(world);
   auto& messages = world.services().emplace<engine::HostMessages>(world);
   world.services().emplace<engine::UiSystem>(world);
-  if (audio) world.services().add(std::move(audio));
+  if (audio)
+    world.services().add<engine::AudioBackend>(
+        std::make_unique<engine::LimitedAudioBackend>(std::move(audio), world.time()));
   auto host = make_host(world, messages);
   if (!host) return engine::Error{host.error()};
   world.services().add<engine::Host>(std::move(host.value()));
