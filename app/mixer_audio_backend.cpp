@@ -18,6 +18,12 @@ constexpr int k_rate = 48000;
 constexpr int k_channels = 2;
 constexpr int k_buffer_frames = 1024;  // about 21 ms: a tap's sound follows the tap
 constexpr int k_voices = 16;
+// Channel 0 loops the music; the one-shots share the rest as one group, so a burst of them can
+// never take the music's channel.
+constexpr int k_music_channel = 0;
+constexpr int k_effects_group = 1;
+constexpr int k_music_fade_in_ms = 1500;
+constexpr int k_music_fade_out_ms = 600;
 
 #ifdef SKYVANE_ALSA
 void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
@@ -29,6 +35,11 @@ void quiet_alsa() {
 #ifdef SKYVANE_ALSA
   snd_lib_error_set_handler(ignore_alsa_error);
 #endif
+}
+
+// Music on its way out counts as stopped: asked for again, it comes back.
+bool music_sounding() {
+  return Mix_Playing(k_music_channel) && Mix_FadingChannel(k_music_channel) != MIX_FADING_OUT;
 }
 
 }  // namespace
@@ -55,7 +66,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
   Uint16 format = 0;
   int channels = 0;
   Mix_QuerySpec(&rate, &format, &channels);
-  Mix_AllocateChannels(k_voices);
+  Mix_AllocateChannels(k_voices + 1);
+  Mix_ReserveChannels(1);
+  Mix_GroupChannels(k_music_channel + 1, k_voices, k_effects_group);
   return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(rate, format, channels));
 }
 
@@ -71,6 +84,7 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 const MixerAudioBackend::Converted* MixerAudioBackend::converted(const std::shared_ptr<const engine::AudioClip>& clip) {
+  if (!clip || clip->channels() <= 0 || clip->sample_rate() <= 0) return nullptr;
   if (const auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.get();
   SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip->channels()),
                                                clip->sample_rate(), format_, static_cast<Uint8>(channels_), rate_);
@@ -92,17 +106,29 @@ const MixerAudioBackend::Converted* MixerAudioBackend::converted(const std::shar
 }
 
 void MixerAudioBackend::play(std::shared_ptr<const engine::AudioClip> clip, float volume) {
-  if (!clip || clip->channels() <= 0 || clip->sample_rate() <= 0) return;
   const Converted* sound = converted(clip);
   if (!sound) return;
-  int channel = Mix_GroupAvailable(-1);
+  int channel = Mix_GroupAvailable(k_effects_group);
   if (channel < 0) {
     // Every voice busy: the oldest sound gives way to the newest.
-    channel = Mix_GroupOldest(-1);
+    channel = Mix_GroupOldest(k_effects_group);
     Mix_HaltChannel(channel);
   }
   Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
   Mix_PlayChannel(channel, sound->chunk, 0);
+}
+
+void MixerAudioBackend::play_music(std::shared_ptr<const engine::AudioClip> clip, float volume) {
+  const Converted* sound = converted(clip);
+  if (!sound) return;
+  Mix_Volume(k_music_channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  if (music_sounding() && Mix_GetChunk(k_music_channel) == sound->chunk) return;
+  Mix_HaltChannel(k_music_channel);
+  Mix_FadeInChannel(k_music_channel, sound->chunk, -1, k_music_fade_in_ms);
+}
+
+void MixerAudioBackend::stop_music() {
+  if (music_sounding()) Mix_FadeOutChannel(k_music_channel, k_music_fade_out_ms);
 }
 
 void MixerAudioBackend::set_paused(bool paused) {

@@ -1,6 +1,7 @@
 #pragma once
-// Sound through SDL2_mixer: each one-shot takes a free mixer channel, so sounds overlap; clips
-// are converted once from the engine's decoded PCM to the device's format and kept.
+// Sound through SDL2_mixer: each one-shot takes a free mixer channel, so sounds overlap, and the
+// music loops on a channel of its own; clips are converted once from the engine's decoded PCM to
+// the device's format and kept.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,8 @@ class MixerAudioBackend final : public engine::AudioBackend {
   MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
   void play(std::shared_ptr<const engine::AudioClip> clip, float volume) override;
+  void play_music(std::shared_ptr<const engine::AudioClip> clip, float volume) override;
+  void stop_music() override;
   // Paused sounds hold where they are and go on when resumed.
   void set_paused(bool paused);
   // Voices sounding now.

@@ -14,6 +14,11 @@ ALint state_of(ALuint source) {
   return state;
 }
 
+// OpenAL buffers take mono or stereo only.
+bool playable(const std::shared_ptr<const engine::AudioClip>& clip) {
+  return clip && !clip->samples().empty() && clip->channels() >= 1 && clip->channels() <= 2;
+}
+
 }  // namespace
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open(std::string& error) {
@@ -31,16 +36,20 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::open(std::string& error)
   }
   std::array<ALuint, k_voices> sources{};
   alGenSources(k_voices, sources.data());
-  return std::unique_ptr<OpenAlAudioBackend>(new OpenAlAudioBackend(device, context, sources));
+  ALuint music = 0;
+  alGenSources(1, &music);
+  alSourcei(music, AL_LOOPING, AL_TRUE);
+  return std::unique_ptr<OpenAlAudioBackend>(new OpenAlAudioBackend(device, context, sources, music));
 }
 
 OpenAlAudioBackend::OpenAlAudioBackend(ALCdevice* device, ALCcontext* context,
-                                       const std::array<unsigned, k_voices>& sources)
-    : device_(device), context_(context), sources_(sources) {}
+                                       const std::array<unsigned, k_voices>& sources, unsigned music)
+    : device_(device), context_(context), sources_(sources), music_(music) {}
 
 OpenAlAudioBackend::~OpenAlAudioBackend() {
   // A buffer still attached to a source cannot be deleted.
   alDeleteSources(k_voices, sources_.data());
+  alDeleteSources(1, &music_);
   for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
@@ -59,7 +68,7 @@ unsigned OpenAlAudioBackend::buffer(const std::shared_ptr<const engine::AudioCli
 }
 
 void OpenAlAudioBackend::play(std::shared_ptr<const engine::AudioClip> clip, float volume) {
-  if (!clip || clip->samples().empty() || clip->channels() < 1 || clip->channels() > 2) return;
+  if (!playable(clip)) return;
   for (ALuint source : sources_) {
     const ALint state = state_of(source);
     if (state == AL_PLAYING || state == AL_PAUSED) continue;
@@ -70,13 +79,31 @@ void OpenAlAudioBackend::play(std::shared_ptr<const engine::AudioClip> clip, flo
   }
 }
 
+void OpenAlAudioBackend::play_music(std::shared_ptr<const engine::AudioClip> clip, float volume) {
+  if (!playable(clip)) return;
+  alSourcef(music_, AL_GAIN, volume);
+  if (clip.get() == music_clip_ && state_of(music_) != AL_STOPPED) return;
+  alSourceStop(music_);
+  alSourcei(music_, AL_BUFFER, static_cast<ALint>(buffer(clip)));
+  music_clip_ = clip.get();
+  alSourcePlay(music_);
+}
+
+void OpenAlAudioBackend::stop_music() {
+  alSourceStop(music_);
+  std::erase(paused_, music_);
+  music_clip_ = nullptr;
+}
+
 void OpenAlAudioBackend::set_paused(bool paused) {
   if (paused) {
-    for (ALuint source : sources_)
-      if (state_of(source) == AL_PLAYING) {
-        alSourcePause(source);
-        paused_.push_back(source);
-      }
+    auto pause = [this](ALuint source) {
+      if (state_of(source) != AL_PLAYING) return;
+      alSourcePause(source);
+      paused_.push_back(source);
+    };
+    for (ALuint source : sources_) pause(source);
+    pause(music_);
     return;
   }
   for (ALuint source : paused_) alSourcePlay(source);

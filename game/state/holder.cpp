@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -14,6 +15,9 @@ namespace ZandrelSkyvane {
 namespace {
 
 constexpr std::string_view k_vibrate_method = "vibrate";
+constexpr const char* k_music_clip = "music";
+// Under the one-shots, so a hit or a chime always reads over it.
+constexpr float k_music_volume = 0.4f;
 
 }  // namespace
 
@@ -31,6 +35,7 @@ void Holder::awake() {
   player_data.set_store(world().services().find<engine::PreferenceStore>());
   if (!player_data.store()) engine::log_error("holder: no preference store; the player record is not saved");
   player_data.load_from_pref();
+  update_music();
 }
 
 std::vector<skinMessage> Holder::skin_table() const {
@@ -45,6 +50,16 @@ std::shared_ptr<const engine::AudioClip> Holder::get_audio_clip(const std::strin
 void Holder::play_sound(engine::AudioSource* player, const std::string& clip_name) const {
   if (!player_data.sound_state || !player) return;
   if (auto clip = get_audio_clip(clip_name)) player->play_one_shot(clip);
+}
+
+void Holder::update_music() const {
+  engine::AudioBackend* backend = world().services().find<engine::AudioBackend>();
+  if (!backend) return;
+  auto clip = get_audio_clip(k_music_clip);
+  if (player_data.music_state && clip)
+    backend->play_music(std::move(clip), k_music_volume);
+  else
+    backend->stop_music();
 }
 
 void Holder::call_vibrate(std::int32_t time) {

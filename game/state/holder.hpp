@@ -48,6 +48,8 @@ class Holder : public engine::Component, public RecordRules {
   std::shared_ptr<const engine::AudioClip> get_audio_clip(const std::string& clip_name) const;
   // The clip of that name on `player`, only while the player's sound switch is on.
   void play_sound(engine::AudioSource* player, const std::string& clip_name) const;
+  // The music loops while the record's music switch is on and is silent while it is off.
+  void update_music() const;
   void call_vibrate(std::int32_t time);
 
   std::span<const std::int32_t> upgrade_prices() const override { return upgrade_consume; }

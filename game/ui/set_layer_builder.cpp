@@ -26,15 +26,16 @@ constexpr Vec4 k_soft_white{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr Look k_ribbon{"ribbon", {0.22f, 0.62f, 0.98f, 1.0f}};
 constexpr float k_card_width = 860.0f;
 // Taller with the partner channel's row of buttons under the others.
-constexpr float k_card_height = 780.0f;
-constexpr float k_card_height_with_partner_row = 940.0f;
+constexpr float k_card_height = 950.0f;
+constexpr float k_card_height_with_partner_row = 1110.0f;
 // Down from the card's top edge.
 constexpr float k_title_depth = 90.0f;
 constexpr float k_close_depth = 50.0f;
 constexpr float k_sound_depth = 290.0f;
-constexpr float k_vibrate_depth = 460.0f;
-constexpr float k_yin_depth = 630.0f;
-constexpr float k_partner_row_depth = 790.0f;
+constexpr float k_music_depth = 460.0f;
+constexpr float k_vibrate_depth = 630.0f;
+constexpr float k_yin_depth = 800.0f;
+constexpr float k_partner_row_depth = 960.0f;
 constexpr Look k_row{ui_pictures::k_pill, {1.0f, 1.0f, 1.0f, 0.08f}};
 constexpr Look k_blue{ui_pictures::k_button, {0.3f, 0.5f, 0.85f, 1.0f}};
 constexpr Look k_green{ui_pictures::k_button, {0.2f, 0.75f, 0.35f, 1.0f}};
@@ -115,6 +116,8 @@ engine::GameObject& build_tree(engine::World& world, engine::Transform& screens,
   close_button(world, "set_close", c, {k_close_x, top - k_close_depth}, call(helper, &SetLayerHelper::on_click_close));
   helper.sound_state = switch_row(world, c, "sound_switch", {0.0f, top - k_sound_depth}, texts.sound,
                                   call(helper, &SetLayerHelper::on_click_sound));
+  helper.music_state = switch_row(world, c, "music_switch", {0.0f, top - k_music_depth}, texts.music,
+                                  call(helper, &SetLayerHelper::on_click_music));
   helper.vibrate_state = switch_row(world, c, "vibrate_switch", {0.0f, top - k_vibrate_depth}, texts.vibration,
                                     call(helper, &SetLayerHelper::on_click_vibrate));
   labelled_button(world, "btn_yin", c, {0.0f, top - k_yin_depth}, k_yin_size, k_blue, texts.privacy, k_button_font,

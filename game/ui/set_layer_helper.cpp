@@ -40,6 +40,7 @@ void SetLayerHelper::awake() {
 void SetLayerHelper::init_self() {
   update_sound_state();
   update_vibrate_state();
+  update_music_state();
   const Holder* holder = Holder::instance(world());
   if (holder && holder->is_oppo) return;
   if (btn_ke) world().destroy(*btn_ke);
@@ -56,6 +57,10 @@ void SetLayerHelper::update_sound_state() {
 
 void SetLayerHelper::update_vibrate_state() {
   if (const Holder* holder = Holder::instance(world())) show_switch(vibrate_state, holder->player_data.vibrate_state);
+}
+
+void SetLayerHelper::update_music_state() {
+  if (const Holder* holder = Holder::instance(world())) show_switch(music_state, holder->player_data.music_state);
 }
 
 void SetLayerHelper::on_click_sound() {
@@ -75,6 +80,15 @@ void SetLayerHelper::on_click_vibrate() {
   holder->player_data.vibrate_state = !holder->player_data.vibrate_state;
   holder->player_data.save();
   update_vibrate_state();
+}
+
+void SetLayerHelper::on_click_music() {
+  click(world());
+  Holder* holder = Holder::instance(world());
+  if (!holder) return;
+  holder->player_data.on_change_music_state();
+  holder->update_music();
+  update_music_state();
 }
 
 void SetLayerHelper::on_click_close() {

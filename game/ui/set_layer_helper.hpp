@@ -12,7 +12,7 @@ class Image;
 
 namespace ZandrelSkyvane {
 
-// The settings panel: the sound and vibration switches, kept in the player record, a close
+// The settings panel: the sound, music and vibration switches, kept in the player record, a close
 // button, the banner request and, for the partner store channel only, two more buttons.
 class SetLayerHelper : public engine::Component {
  public:
@@ -24,8 +24,10 @@ class SetLayerHelper : public engine::Component {
   void init_self();
   void update_sound_state();
   void update_vibrate_state();
+  void update_music_state();
   void on_click_sound();
   void on_click_vibrate();
+  void on_click_music();
   void on_click_close();
   void on_click_yin();
   void on_click_ke();
@@ -34,6 +36,7 @@ class SetLayerHelper : public engine::Component {
 
   engine::Ref<engine::Image> sound_state;
   engine::Ref<engine::Image> vibrate_state;
+  engine::Ref<engine::Image> music_state;
   // [0] on, [1] off.
   std::array<std::string, 2> state_fram;
   engine::Ref<engine::GameObject> ke;

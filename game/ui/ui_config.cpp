@@ -33,6 +33,7 @@ constexpr std::pair<const char*, std::string UiTexts::*> k_text_fields[] = {
     {"no_coins", &UiTexts::no_coins},
     {"settings_title", &UiTexts::settings_title},
     {"sound", &UiTexts::sound},
+    {"music", &UiTexts::music},
     {"vibration", &UiTexts::vibration},
     {"privacy", &UiTexts::privacy},
     {"service", &UiTexts::service},

@@ -30,6 +30,7 @@ struct UiTexts {
   std::string no_coins;
   std::string settings_title;
   std::string sound;
+  std::string music;
   std::string vibration;
   std::string privacy;
   std::string service;

@@ -22,12 +22,17 @@ class RecordingAudioBackend : public AudioBackend {
   explicit RecordingAudioBackend(const Time* clock = nullptr) : clock_(clock) {}
 
   void play(std::shared_ptr<const AudioClip> clip, float volume) override;
+  void play_music(std::shared_ptr<const AudioClip> clip, float volume) override;
+  void stop_music() override { music_.clear(); }
   const std::vector<Play>& plays() const { return plays_; }
+  // The clip looping now; empty when none.
+  const std::string& music() const { return music_; }
   void clear() { plays_.clear(); }
 
  private:
   const Time* clock_;
   std::vector<Play> plays_;
+  std::string music_;
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ TEST_F(EntrySceneTest, EntrySceneBringsTheProcessWideObjectsFromTheConfig) {
   EXPECT_EQ(world_.active_scene().name(), k_entry_scene_name);
   ASSERT_TRUE(Holder::instance(world_));
   EXPECT_EQ(Holder::instance(world_)->all_, 50);
-  EXPECT_EQ(Holder::instance(world_)->clips.size(), 6u);
+  EXPECT_EQ(Holder::instance(world_)->clips.size(), 11u);
   EXPECT_NE(Holder::instance(world_)->get_audio_clip("obtainCoin"), nullptr);
   EXPECT_EQ(Holder::instance(world_)->player_data.skins, config.skins);
   EXPECT_NE(GamePoolController::instance(world_), nullptr);

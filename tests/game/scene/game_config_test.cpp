@@ -19,7 +19,8 @@ TEST(GameConfigTest, ShippedConfigHoldsTheLevelLimitClipsAndSkinTable) {
   const GameConfig config = shipped_config();
   EXPECT_EQ(config.all_, 50);
   EXPECT_EQ(config.clips,
-            (std::vector<std::string>{"click", "collision", "increase", "consume", "obtainCoin", "upgrade"}));
+            (std::vector<std::string>{"click", "collision", "increase", "consume", "obtainCoin", "upgrade", "win",
+                                      "lose", "unlock", "landing", "music"}));
   ASSERT_EQ(config.skins.size(), 12u);
   EXPECT_TRUE(config.skins[0].unlock);
   for (std::size_t i = 1; i < config.skins.size(); ++i) {
