@@ -31,6 +31,7 @@ constexpr std::int32_t k_vibrate_milliseconds = 10;
 constexpr const char* k_increase_sound = "increase";
 constexpr const char* k_consume_sound = "consume";
 constexpr const char* k_collision_sound = "collision";
+constexpr const char* k_landing_sound = "landing";
 constexpr const char* k_last_podium_path = "Podiums/Podium (20)";
 
 void vibrate(engine::World& world) {
@@ -146,6 +147,7 @@ void ArrowCoreCheckHelper::on_trigger_podium(Podium& podium) {
     if (!papa->consume_arrows() || papa->Arrow_Number() < 1) {
       if (enemy->under_attack()) add_residual(*enemy);
       switch_on_fireworks(podium);
+      papa->play_sound(k_landing_sound);
       papa->arrow_exhausted(RunEnd::podium);
       return;
     }

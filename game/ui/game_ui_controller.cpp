@@ -30,6 +30,8 @@ namespace {
 
 constexpr const char* k_click_clip = "click";
 constexpr const char* k_obtain_coin_clip = "obtainCoin";
+constexpr const char* k_win_clip = "win";
+constexpr const char* k_lose_clip = "lose";
 constexpr const char* k_show_coin_state = "ShowCoinClip";
 constexpr const char* k_success_in_state = "SuccessLayerInClip";
 constexpr const char* k_failed_in_state = "FailedLayerInClip";
@@ -203,6 +205,7 @@ void GameUIController::show_mission_success(const RunOutcome& outcome) {
   engine::GameObject& layer = success_layer->game_object();
   layer.set_active(true);
   success_layer->play(k_success_in_state);
+  play_sound(k_win_clip);
   if (auto* helper = layer.get_component<MissioinSuccessHelper>()) helper->init_self(outcome);
 }
 
@@ -210,6 +213,7 @@ void GameUIController::show_mission_failed() {
   if (!failed_layer || result_screen_up()) return;
   failed_layer->game_object().set_active(true);
   failed_layer->play(k_failed_in_state);
+  play_sound(k_lose_clip);
 }
 
 void GameUIController::on_click_show() {

@@ -32,6 +32,7 @@ constexpr engine::Vec2 k_cell_pitch{286.0f, 276.0f};
 constexpr int k_skin_tab = 0;
 constexpr int k_enemy_tab = 1;
 constexpr const char* k_click_clip = "click";
+constexpr const char* k_unlock_clip = "unlock";
 constexpr const char* k_out_state = "ShopLayerOutClip";
 constexpr const char* k_marker_name = "choice";
 constexpr const char* k_video_event = "观看激励视频";
@@ -216,6 +217,7 @@ void ShopLayerHelper::show_video_success_with_shop(int index) {
   // Only the skin the video was asked for, and only while it is still a video skin due now.
   if (data.skin_is_unlock(index) || !data.skin_can_unlock(index)) return;
   data.unlock_skin(index);
+  if (GameUIController* hud = GameUIController::instance(world())) hud->play_sound(k_unlock_clip);
   // A fresh arrow of it on the stage, equipped; while the stage is changing it stays unequipped.
   if (index == choice_item_index) on_click_item(index);
   refresh_cell(index);

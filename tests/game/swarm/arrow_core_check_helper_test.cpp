@@ -346,7 +346,8 @@ TEST_P(GateContact, AppliesItsOperationAndIsTaken) {
   EXPECT_EQ(arrows(), c.after);
   EXPECT_EQ(visible_arrows(), c.after);
   EXPECT_EQ(plays(c.sound), 1);
-  EXPECT_EQ(audio_.plays().size(), 1u);
+  EXPECT_EQ(plays("lose"), c.lost ? 1 : 0);
+  EXPECT_EQ(audio_.plays().size(), c.lost ? 2u : 1u);
   EXPECT_TRUE(g.Click());
   EXPECT_FALSE(contact_of(g).enabled());
   EXPECT_EQ(failed_shown(), c.lost);
