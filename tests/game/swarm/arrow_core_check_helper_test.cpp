@@ -269,6 +269,9 @@ TEST_P(PodiumContact, SpendsArrowsOnItsEnemiesAndWinsWhereTheSwarmRunsOut) {
     EXPECT_EQ(p.enemy_papa->child(0).game_object().get_component<BaseEnemy>()->hp, c.first_hp_left);
   }
   EXPECT_EQ(plays("collision"), 1);
+  // Coming to rest on the podium chimes, and the success screen comes with its own.
+  EXPECT_EQ(plays("landing"), c.won ? 1 : 0);
+  EXPECT_EQ(plays("win"), c.won ? 1 : 0);
   EXPECT_EQ(data().coin, k_start_coins);  // podium kills only go into the residual sum
   EXPECT_EQ(success_shown(), c.won);
   EXPECT_FALSE(failed_shown());
@@ -471,6 +474,8 @@ TEST_F(ArrowCoreCheckHelperTest, TheFinishLightsTheLastPodiumAndWinsWithTheLastM
   EXPECT_TRUE(fireworks_on(last));
   EXPECT_TRUE(fireworks_off(landed));
   EXPECT_TRUE(success_shown());
+  EXPECT_EQ(plays("win"), 1);
+  EXPECT_EQ(plays("landing"), 0) << "the finish is no podium to land on";
   EXPECT_FALSE(controller_->is_gaming());
   EXPECT_FLOAT_EQ(controller_->Magnification(), 1.4f);
   EXPECT_EQ(arrows(), 12);

@@ -77,12 +77,46 @@ TEST_F(SetLayerHelperTest, TheVibrationSwitchIsStoredAndShown) {
   EXPECT_EQ(picture("sound_switch"), "switch_on");
 }
 
+TEST_F(SetLayerHelperTest, TheMusicPlaysFromTheEntryScreenOnAndItsSwitchStopsAndStoresIt) {
+  start_app();
+  EXPECT_EQ(audio_.music(), "music");
+  ASSERT_TRUE(world_.load_scene(k_game_scene_name));
+  world_.step(2);
+  open_panel();
+  EXPECT_EQ(picture("music_switch"), "switch_on");
+  audio_.clear();
+  ASSERT_TRUE(ui_.click("music_switch"));
+  EXPECT_EQ(audio_.music(), "");
+  EXPECT_EQ(sounds_played(), std::vector<std::string>{"click"});
+  EXPECT_FALSE(record().music_state);
+  EXPECT_TRUE(stored_has("\"music_state\":false"));
+  EXPECT_EQ(picture("music_switch"), "switch_off");
+
+  // The sound switch is the effects' alone.
+  ASSERT_TRUE(ui_.click("sound_switch"));
+  ASSERT_TRUE(ui_.click("music_switch"));
+  EXPECT_EQ(audio_.music(), "music");
+  EXPECT_TRUE(stored_has("\"music_state\":true"));
+  EXPECT_EQ(picture("music_switch"), "switch_on");
+}
+
+TEST_F(SetLayerHelperTest, AStoredRecordWithTheMusicOffStartsSilent) {
+  ASSERT_TRUE(store_->set(k_record_key, R"({"music_state":false})"));
+  start_app();
+  EXPECT_EQ(audio_.music(), "");
+  ASSERT_TRUE(world_.load_scene(k_game_scene_name));
+  world_.step(2);
+  EXPECT_EQ(audio_.music(), "");
+  EXPECT_EQ(picture("music_switch"), "switch_off");
+}
+
 TEST_F(SetLayerHelperTest, APanelBuiltForAStoredRecordShowsItsSwitches) {
   start_app();
   Holder::instance(world_)->player_data.sound_state = false;
   ASSERT_TRUE(world_.load_scene(k_game_scene_name));
   world_.step(2);
   EXPECT_EQ(picture("sound_switch"), "switch_off");
+  EXPECT_EQ(picture("music_switch"), "switch_on");
   EXPECT_EQ(picture("vibrate_switch"), "switch_on");
 }
 

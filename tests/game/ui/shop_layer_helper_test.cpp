@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,8 +219,10 @@ TEST_F(ShopTest, TheVideoUnlocksAndEquipsItsSkinWithAFreshArrowOnTheStage) {
   EXPECT_EQ(host_calls("ShowVideo"), 1);
   EXPECT_FALSE(record().skin_is_unlock(1));
 
+  audio_.clear();
   earn_video();
   EXPECT_TRUE(record().skin_is_unlock(1));
+  EXPECT_EQ(sounds_played().front(), "unlock");
   EXPECT_EQ(record().choice_arrow, 1);
   EXPECT_TRUE(marker(1));
   EXPECT_FALSE(shown(cell(1) + "/locked_tips"));
@@ -256,8 +259,11 @@ TEST_P(ShopLateReward, UnlocksOnlyTheSkinAskedForAndEquipsNothingElse) {
       pick(3);
       break;
   }
+  audio_.clear();
   earn_video();
   EXPECT_EQ(record().skin_is_unlock(1), GetParam().unlocked);
+  const std::vector<std::string> sounds = sounds_played();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "unlock"), GetParam().unlocked ? 1 : 0);
   EXPECT_EQ(widget(cell(1) + "/locked_tips").active_self(), !GetParam().unlocked);
   EXPECT_FALSE(record().skin_is_unlock(3));
   EXPECT_EQ(record().choice_arrow, 0) << "equipped only from a ready stage showing the skin";
