@@ -61,7 +61,7 @@ def loop(rate):
             add_note(buffer, rate, start, BAR + 0.9, lambda t, f=freq: 0.11 * pad_gain(t) * (
                 tone(f * 0.998, t, PAD) + tone(f * 1.002, t + 0.25, PAD)))
         for beat in (0, 2):
-            freq = pitch(root - 12 + (7 if beat == 2 and bar % 2 else 0))
+            freq = pitch(root + (7 if beat == 2 and bar % 2 else 0))
             add_note(buffer, rate, start + beat * BEAT, 2 * BEAT,
                      lambda t, f=freq: 0.34 * bass_gain(t) * tone(f, t, BASS))
         tones = [root + 24 + i for i in shape] + [root + 36]
