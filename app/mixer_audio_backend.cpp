@@ -67,7 +67,6 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
   int channels = 0;
   Mix_QuerySpec(&rate, &format, &channels);
   Mix_AllocateChannels(k_voices + 1);
-  Mix_ReserveChannels(1);
   Mix_GroupChannels(k_music_channel + 1, k_voices, k_effects_group);
   return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(rate, format, channels));
 }

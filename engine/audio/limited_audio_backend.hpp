@@ -1,10 +1,10 @@
 #pragma once
 // The mix's rule, in front of the backend that plays. Many hits in a moment must sound as a
 // crowd, not as one clip stacked on itself into distortion: a one-shot starts only while fewer
-// than `copies` of its clip still sound and at least `restart` seconds after that clip last
-// started, and it plays at `headroom` of its volume, so what these limits let sound together stays
-// under full scale. Time is the world's real clock, as sound plays in real time. The music passes
-// through as it is: it is one voice, mixed under the one-shots by its own volume.
+// than three copies of its clip still sound and at least 60 ms after that clip last started, and
+// it plays at half its volume, so what these limits let sound together stays under full scale.
+// Time is the world's real clock, as sound plays in real time. The music passes through as it
+// is: it is one voice, mixed under the one-shots by its own volume.
 #include <map>
 #include <memory>
 #include <string>
@@ -15,21 +15,14 @@
 
 namespace engine {
 
-struct VoiceLimits {
-  int copies = 3;
-  double restart = 0.06;
-  float headroom = 0.5f;
-};
-
 class LimitedAudioBackend final : public AudioBackend {
  public:
   // The clock is usually the world's time(); it must outlive this backend.
-  LimitedAudioBackend(std::unique_ptr<AudioBackend> inner, const Time& clock, VoiceLimits limits = {});
+  LimitedAudioBackend(std::unique_ptr<AudioBackend> inner, const Time& clock);
 
   void play(std::shared_ptr<const AudioClip> clip, float volume) override;
   void play_music(std::shared_ptr<const AudioClip> clip, float volume) override;
   void stop_music() override;
-  const VoiceLimits& limits() const { return limits_; }
 
  private:
   struct Voices {
@@ -40,7 +33,6 @@ class LimitedAudioBackend final : public AudioBackend {
 
   std::unique_ptr<AudioBackend> inner_;
   const Time& clock_;
-  VoiceLimits limits_;
   std::map<std::string, Voices, std::less<>> clips_;
 };
 
