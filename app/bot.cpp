@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/host_screens.hpp"
 #include "app/session_recorder.hpp"
 #include "engine/core/box_collider.hpp"
 #include "engine/core/game_object.hpp"
@@ -41,9 +42,11 @@ constexpr float k_pointer_y_fraction = 0.75f;
 // Room left between the swarm's box and a partner gate it must not touch.
 constexpr float k_clearance = 0.1f;
 
-// The entry screen's start, the reward screen's plain button, the failure screen's restart and
-// the HUD's start, in that order.
-constexpr std::string_view k_buttons[] = {"login_start", "def", "btn_restart", "btn_start"};
+// The simulated host's interstitial (with the host screens on, it covers the reward screen), the
+// entry screen's start, the reward screen's plain button, the failure screen's restart and the
+// HUD's start, in that order.
+constexpr std::string_view k_buttons[] = {HostScreens::k_interstitial_close, "login_start", "def", "btn_restart",
+                                          "btn_start"};
 
 struct Gate {
   float ahead;

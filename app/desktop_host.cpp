@@ -1,10 +1,8 @@
 #include "app/desktop_host.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -58,22 +56,14 @@ struct DesktopHost::State {
 
   void show_video() {
     if (settings.video == VideoAnswer::Never) return;
-    const double ends = world.time().real_time + settings.video_delay;
+    // With nothing to show, the host is the phone build without an advert provider: it pays at
+    // once, and the game hears of it at the next frame, as of any host message.
     if (!screens) {
-      if (settings.video == VideoAnswer::Auto) due.push_back(ends);
+      if (settings.video == VideoAnswer::Auto) post_reward();
       return;
     }
-    video_ends = ends;
+    video_ends = world.time().real_time + settings.video_delay;
     run_video_screen();
-  }
-
-  // Frame-start check: every reward whose delay has run out is posted, oldest first.
-  void post_due_rewards() {
-    const double now = world.time().real_time;
-    const auto first_pending = std::stable_partition(due.begin(), due.end(), [now](double at) { return at <= now; });
-    const auto ready = static_cast<std::size_t>(first_pending - due.begin());
-    due.erase(due.begin(), first_pending);
-    for (std::size_t i = 0; i < ready; ++i) post_reward();
   }
 
   engine::World& world;
@@ -81,7 +71,6 @@ struct DesktopHost::State {
   std::unique_ptr<HostScreens> screens;
   std::optional<double> video_ends;  // real time at which the video on screen has been watched
   std::unique_ptr<LineFile> log;
-  std::vector<double> due;  // real times at which a reward goes out, in calling order
   engine::FrameHook hook;
 };
 
@@ -93,10 +82,7 @@ engine::Result<std::unique_ptr<DesktopHost>> DesktopHost::create(engine::World& 
     state->log = std::move(log.value());
   }
   if (state->settings.screens) state->use_screens();
-  state->hook = world.on_frame_start(engine::FramePhase::host_replies, [s = state.get()] {
-    s->post_due_rewards();
-    s->run_video_screen();
-  });
+  state->hook = world.on_frame_start(engine::FramePhase::host_replies, [s = state.get()] { s->run_video_screen(); });
   return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(state)));
 }
 

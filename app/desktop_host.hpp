@@ -1,9 +1,10 @@
 #pragma once
-// The host activity on a desktop: every call becomes one JSON line in the host log, a rewarded
-// video is "watched" after a delay of the world's real time (or never), and "OutGame" asks the
-// app to quit. The reward goes out through the world's engine::HostMessages. With screens on,
-// it shows what a phone would: the video counting down (closing it early grants nothing), the
-// banner and the interstitial.
+// The host activity on a desktop: every call becomes one JSON line in the host log and "OutGame"
+// asks the app to quit. There is no advert provider: no banner or interstitial shows, and a
+// rewarded video pays at once (or never), as on a phone build without one. With screens on, it
+// shows what a phone's provider would: the video counting down for the settings' delay of real
+// time (closing it early grants nothing), the banner and the interstitial. The reward goes out
+// through the world's engine::HostMessages.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,7 +28,7 @@ class DesktopHost final : public engine::Host {
   struct Settings {
     std::string log_path;  // empty: calls are not written anywhere
     VideoAnswer video = VideoAnswer::Auto;
-    double video_delay = 1.0;  // seconds of real time
+    double video_delay = 1.0;  // seconds of real time the video on screen lasts
     std::function<void()> quit;
     bool screens = false;
     std::function<void(int milliseconds)> vibrate;  // null: the host log line only

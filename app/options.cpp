@@ -133,14 +133,21 @@ const std::map<std::string, ValueParser>& value_flags() {
   return flags;
 }
 
+// Flags without a value.
+const std::map<std::string, bool Options::*>& switch_flags() {
+  static const std::map<std::string, bool Options::*> flags{
+      {"--headless", &Options::headless}, {"--bot", &Options::bot}, {"--host-screens", &Options::host_screens}};
+  return flags;
+}
+
 }  // namespace
 
 engine::Result<Options> parse_flags(const std::vector<std::string>& args) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
-    if (flag == "--headless" || flag == "--bot") {
-      (flag == "--bot" ? options.bot : options.headless) = true;
+    if (const auto on = switch_flags().find(flag); on != switch_flags().end()) {
+      options.*(on->second) = true;
       continue;
     }
     const auto it = value_flags().find(flag);

@@ -20,7 +20,10 @@ struct Options {
   std::string host_log;
   std::string events;
   VideoAnswer video = VideoAnswer::Auto;
-  double video_delay = 1.0;
+  double video_delay = 1.0;  // the simulated video's length, with the host screens on
+  // What a phone's advert provider would show (banner, interstitial, video) drawn over the game,
+  // for trying the host flows; off, the host is the phone build without an advert provider.
+  bool host_screens = false;
   std::string script;
   bool bot = false;
   std::optional<int> levels;  // stop after this many finished runs

@@ -32,8 +32,10 @@ engine::Result<> check_page_options(const Options& o) {
   usable.at = o.at;
   usable.video = o.video;
   usable.video_delay = o.video_delay;
+  usable.host_screens = o.host_screens;
   usable.scene = o.scene;
-  if (usable != o) return engine::Error{"a page takes only the options seed, bot, at, video, video-delay and scene"};
+  if (usable != o)
+    return engine::Error{"a page takes only the options seed, bot, at, video, video-delay, host-screens and scene"};
   return {};
 }
 
@@ -57,7 +59,7 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
     g.page_->set_audio(audio.get());
   else
     engine::log_debug("no audio (" + error + "): the game plays silently");
-  DesktopHost::Settings host{{}, options.video, options.video_delay, [&g] { g.quit_ = true; }, !g.moment_, {}};
+  DesktopHost::Settings host{{}, options.video, options.video_delay, [&g] { g.quit_ = true; }, options.host_screens, {}};
   // As headless, a run to a moment only notes its vibrations in the host log it does not have.
   if (!g.moment_) host.vibrate = [&g](int milliseconds) { g.page_->vibrate(milliseconds); };
   if (auto added =

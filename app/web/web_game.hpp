@@ -3,8 +3,7 @@
 // page's store, sound and canvas, analytics handed to the page's script), the entry scene
 // loaded, one frame per animation frame.
 // With a moment (`at`), the page runs as the desktop's screenshot run does, so the same frame
-// can be compared: 1/60 s frames, no host screens, only the frame at the moment drawn, and
-// nothing after it.
+// can be compared: 1/60 s frames, only the frame at the moment drawn, and nothing after it.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -24,7 +23,7 @@ class GamePage;
 class WebGame {
  public:
   // Only the options that mean something in a page are taken: seed, bot, at, video, video-delay,
-  // scene.
+  // host-screens, scene.
   static engine::Result<std::unique_ptr<WebGame>> create(const Options& options, const std::filesystem::path& assets);
   ~WebGame();
   WebGame(const WebGame&) = delete;

@@ -101,31 +101,21 @@ TEST_F(DesktopHostTest, ReplacesAnOldLogAndRefusesAPathItCannotOpen) {
   EXPECT_NE(bad.error().find("host log"), std::string::npos) << bad.error();
 }
 
-TEST_F(DesktopHostTest, RewardArrivesAfterTheDelayOfRealTime) {
+TEST_F(DesktopHostTest, WithoutScreensEveryVideoPaysAtTheNextFrameWhateverTheDelay) {
   RewardProbe& probe = world_.create_object("KorvatAdsManager").add_component<RewardProbe>();
   DesktopHost& host = make_host(settings("", VideoAnswer::Auto, 1.5));
-  world_.set_time_scale(0.0f);  // real time, not game time, decides
+  world_.set_time_scale(0.0f);  // neither game time nor the delay holds it back
   world_.step(1, k_frame);
   const double asked_at = world_.time().real_time;
   host.call("ShowVideo", {});
+  host.call("ShowVideo", {});
+  EXPECT_TRUE(probe.args.empty()) << "not inside the call: the game hears of it as of any host message";
 
-  world_.step(5, k_frame);
-  EXPECT_TRUE(probe.arrivals.empty()) << "not before the delay has run out";
+  world_.step(1, k_frame);
+  ASSERT_EQ(probe.args, (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(probe.arrivals, (std::vector<double>{asked_at + k_frame, asked_at + k_frame}));
   world_.step(10, k_frame);
-  ASSERT_EQ(probe.args, std::vector<std::string>{"1"});
-  EXPECT_GE(probe.arrivals[0], asked_at + 1.5);
-  EXPECT_LE(probe.arrivals[0], asked_at + 1.5 + 2 * k_frame);
-}
-
-TEST_F(DesktopHostTest, EveryVideoGetsItsOwnReward) {
-  RewardProbe& probe = world_.create_object("KorvatAdsManager").add_component<RewardProbe>();
-  DesktopHost& host = make_host(settings("", VideoAnswer::Auto, 1.0));
-  host.call("ShowVideo", {});
-  world_.step(2, k_frame);
-  host.call("ShowVideo", {});
-  world_.step(20, k_frame);
-  ASSERT_EQ(probe.arrivals.size(), 2u);
-  EXPECT_NEAR(probe.arrivals[1] - probe.arrivals[0], 2 * k_frame, 1e-9);
+  EXPECT_EQ(probe.arrivals.size(), 2u);
 }
 
 TEST_F(DesktopHostTest, NeverAnsweringSendsNothing) {
@@ -148,13 +138,12 @@ TEST_F(DesktopHostTest, OnlyOutGameAsksTheAppToQuit) {
   EXPECT_EQ(quits, 1);
 }
 
-TEST_F(DesktopHostTest, BridgeRewardCallbackRunsAfterTheVideo) {
+TEST_F(DesktopHostTest, BridgeRewardCallbackRunsAtTheNextFrame) {
   make_host(settings("", VideoAnswer::Auto, 1.0));
   bool rewarded = false;
   KorvatAdsManager::ShowVideo(world_, [&] { rewarded = true; });
-  world_.step(3, k_frame);
   EXPECT_FALSE(rewarded);
-  world_.step(3, k_frame);
+  world_.step(1, k_frame);
   EXPECT_TRUE(rewarded);
 }
 

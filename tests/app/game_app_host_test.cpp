@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/host/host_messages.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "tests/support/recording_host.hpp"
 
 namespace app {
@@ -58,6 +60,21 @@ TEST_F(GameAppHostTest, AHostThatCannotStartStopsTheGameWithItsReason) {
                               [](engine::World&, engine::HostMessages&) { return HostResult(engine::Error{"no activity"}); });
   ASSERT_FALSE(game);
   EXPECT_EQ(game.error(), "no activity");
+}
+
+TEST_F(GameAppHostTest, TheDesktopHostDrawsItsScreensOnlyWhenAskedTo) {
+  for (const bool asked : {false, true}) {
+    SCOPED_TRACE(asked);
+    options_.host_screens = asked;
+    auto game = GameApp::create(options_, SKYVANE_ASSETS_DIR);
+    ASSERT_TRUE(game) << game.error();
+    ASSERT_EQ(game.value()->run(), 0);
+    // The game scene has asked for its banner by now.
+    const auto* ui = game.value()->world().services().find<engine::UiSystem>();
+    ASSERT_NE(ui, nullptr);
+    const engine::GameObject* banner = ui->find_widget("host_banner");
+    EXPECT_EQ(banner && banner->active_in_hierarchy(), asked);
+  }
 }
 
 }  // namespace

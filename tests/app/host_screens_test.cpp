@@ -1,4 +1,5 @@
-// The desktop host with its screens on, as in a window: what a phone would show over the game.
+// The desktop host with its screens on (--host-screens): what a phone's advert provider would
+// show over the game; and with them off, as players have it, nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,13 +26,13 @@ struct RewardCounter : engine::Component {
   int rewards = 0;
 };
 
-// A world with the UI and a desktop host whose screens are on.
+// A world with the UI and a desktop host, its screens on unless told.
 struct HostWorld {
-  DesktopHost& make_host(VideoAnswer video, double video_seconds = k_video_seconds) {
+  DesktopHost& make_host(VideoAnswer video, double video_seconds = k_video_seconds, bool screens = true) {
     DesktopHost::Settings settings;
     settings.video = video;
     settings.video_delay = video_seconds;
-    settings.screens = true;
+    settings.screens = screens;
     auto made = DesktopHost::create(world_, std::move(settings));
     EXPECT_TRUE(made.ok()) << made.error();
     return static_cast<DesktopHost&>(world_.services().add<engine::Host>(std::move(made).value()));
@@ -108,6 +109,17 @@ TEST_F(HostScreensTest, BannerStripAndInterstitialShowUntilClosed) {
   EXPECT_TRUE(shown("host_interstitial"));
   ASSERT_TRUE(ui_.click(HostScreens::k_interstitial_close));
   EXPECT_FALSE(shown("host_interstitial"));
+}
+
+TEST_F(HostScreensTest, WithoutThemNoAdvertOrVideoIsDrawn) {
+  DesktopHost& host = make_host(VideoAnswer::Auto, k_video_seconds, false);
+  const std::int32_t zero[] = {0};
+  host.call("ShowBanner", zero);
+  host.call("ShowChaPing", {});
+  host.call("ShowVideo", {});
+  world_.step(1, k_frame);
+  EXPECT_TRUE(ui_.draw_list().empty());
+  EXPECT_EQ(ui_.find_widget(HostScreens::k_interstitial_close), nullptr) << "nothing to close either";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 TEST(Options, ReadsEveryFlag) {
   const auto parsed = parse_options({"--headless", "--frames", "120", "--seed", "42", "--store", "s.db", "--log",
                                      "l.txt", "--host-log", "h.jsonl", "--events", "e.jsonl", "--video", "never",
-                                     "--video-delay", "2.5", "--script", "run.txt", "--bot", "--levels", "3",
+                                     "--video-delay", "2.5", "--host-screens", "--script", "run.txt", "--bot", "--levels", "3",
                                      "--results", "r.jsonl", "--report", "b.csv", "--assets", "a", "--size", "720x1280",
                                      "--record", "rec.txt", "--screenshot", "shot.png", "--at", "4.5",
                                      "--scene", "waypoints"});
@@ -23,6 +23,7 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(o.events, "e.jsonl");
   EXPECT_EQ(o.video, VideoAnswer::Never);
   EXPECT_DOUBLE_EQ(o.video_delay, 2.5);
+  EXPECT_TRUE(o.host_screens);
   EXPECT_EQ(o.script, "run.txt");
   EXPECT_TRUE(o.bot);
   EXPECT_EQ(o.levels, 3);

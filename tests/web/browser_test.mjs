@@ -219,7 +219,8 @@ for (const storage of throwingStorage) {
 test('a bad option in the address is one line on the page, and the game does not start', async () => {
   const cases = [
     { query: '?seed=seven', line: "skyvane: option --seed: 'seven' is not a whole number from 0 to 4294967295" },
-    { query: '?store=prefs.db', line: 'skyvane: a page takes only the options seed, bot, at, video, video-delay and scene' },
+    { query: '?store=prefs.db',
+      line: 'skyvane: a page takes only the options seed, bot, at, video, video-delay, host-screens and scene' },
   ];
   for (const { query, line } of cases) {
     const context = await browser.newContext({ viewport, deviceScaleFactor: 1 });
