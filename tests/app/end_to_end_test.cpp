@@ -122,12 +122,19 @@ TEST_F(EndToEnd, AScriptedVisitToTheUpgradesTheShopAndTheSettings) {
   EXPECT_EQ(read("log.txt").find("error"), std::string::npos) << read("log.txt");
 }
 
-TEST_F(EndToEnd, TheBotPlaysLevelsOnTheShippedMapsAndReportsEach) {
-  ASSERT_EQ(run(common_args() + " --bot --levels 2 --frames 20000 --results " + file("results.jsonl").string()), 0)
-      << read("stderr.txt");
-  const std::string results = read("results.jsonl");
-  EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 2) << results;
-  EXPECT_EQ(results.rfind("{\"level\":1,\"map\":0,", 0), 0u) << results;
+TEST_F(EndToEnd, TheBotPlaysLevelsOnTheShippedMapsAndReportsEachWithOrWithoutTheHostScreens) {
+  // With the screens on, the interstitial after the first win covers the reward screen.
+  for (const char* screens : {"", " --host-screens"}) {
+    SCOPED_TRACE(screens);
+    for (const char* left : {"results.jsonl", "prefs.db"}) fs::remove(file(left));
+    ASSERT_EQ(run(common_args() + screens + " --bot --levels 2 --frames 20000 --results " +
+                  file("results.jsonl").string()),
+              0)
+        << read("stderr.txt");
+    const std::string results = read("results.jsonl");
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 2) << results;
+    EXPECT_EQ(results.rfind("{\"level\":1,\"map\":0,", 0), 0u) << results;
+  }
 }
 
 TEST_F(EndToEnd, WithoutAPressTheGameSceneNeverStarts) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -213,6 +214,17 @@ TEST_F(WindowSession, AHeadlessReplayOfTheRecordingEndsTheSameWay) {
   EXPECT_EQ(read("replay.jsonl"), played_results);
   EXPECT_EQ(read("replay_events.jsonl"), read("events.jsonl"));
   EXPECT_EQ(stored_record("replay.db"), stored_record());
+}
+
+TEST_F(WindowSession, TheBotPlaysTwoLevelsAndTheGameQuitsByItself) {
+  // Nothing a phone's advert provider would show waits for a tap the bot does not make.
+  Child game(game_env_ + " SDL_AUDIODRIVER=dummy " + SKYVANE_BINARY + " --bot --levels 2 --assets " +
+             assets_with_map("podium_win.json") + " --store " + file("prefs.db").string() + " --results " +
+             file("results.jsonl").string() + " --log " + file("log.txt").string() + " 2>" +
+             file("stderr.txt").string());
+  ASSERT_EQ(game.wait(2 * k_session_limit), 0) << "the game did not quit: " << read("log.txt");
+  const std::string results = read("results.jsonl");
+  EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 2) << results;
 }
 
 TEST_F(WindowSession, WithoutASoundDeviceTheGamePlaysSilentlyAndTheTerminalStaysQuiet) {
