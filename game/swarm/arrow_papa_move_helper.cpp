@@ -19,25 +19,25 @@ constexpr float k_band_half_width = 2.0f;
 void ArrowPapaMoveHelper::awake() { read_proportion(); }
 
 void ArrowPapaMoveHelper::update() {
-  ArrowPapaController* swarm = papa.get();
-  if (!run_of(world()).under_way() || !swarm || swarm->ready_to_check_podium) return;
   const engine::Input* input = world().services().find<engine::Input>();
   if (!input) return;
+  if (!input->held()) {
+    offset.reset();
+    return;
+  }
+  ArrowPapaController* swarm = papa.get();
+  if (!run_of(world()).under_way() || !swarm || swarm->ready_to_check_podium) return;
   // No screen size was known at creation: a drag cannot be measured until one is.
   if (!(proportion > 0.0f)) read_proportion();
 
-  const engine::Vec3 p{input->position(), 0.0f};
+  const engine::Vec2 p = input->position();
   if (input->went_down()) {
     offset = p;
     return;
   }
-  if (!input->held()) {
-    offset = engine::Vec3(0.0f);
-    return;
-  }
-  if (offset == engine::Vec3(0.0f)) offset = p;
+  if (!offset) offset = input->press_position();
   if (!(proportion > 0.0f)) return;
-  const float dx = p.x - offset.x;
+  const float dx = p.x - offset->x;
   swarm->place_core(std::clamp(transform().local_position().x + dx / proportion * k_units_per_half_screen,
                                -k_band_half_width, k_band_half_width));
   offset = p;

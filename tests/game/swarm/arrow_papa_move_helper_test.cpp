@@ -81,16 +81,28 @@ TEST_F(ArrowPapaMoveHelperTest, LongDragsStopAtTwoUnitsEitherSide) {
   }
 }
 
-TEST_F(ArrowPapaMoveHelperTest, AHeldPointerFirstSeenWhileSteeringOnlyRecordsItself) {
+TEST_F(ArrowPapaMoveHelperTest, ADragHeldWhenTheRunBeginsSteersByAllItHasComeSinceItsPress) {
   stop_flying(world_);
-  press(300.0f);  // steering off: the press is not seen
+  press(300.0f);  // START, or a press in the moment before the run begins
   drag_to(400.0f);
   EXPECT_EQ(core_x(), 0.0f);
   fly(world_);
-  drag_to(435.0f);  // the first steering frame records the pointer
-  EXPECT_EQ(core_x(), 0.0f);
-  drag_to(435.0f + k_half_screen / 2);
-  EXPECT_NEAR(core_x(), 2.0f, k_eps);
+  drag_to(435.0f);
+  EXPECT_NEAR(core_x(), 1.0f, k_eps);
+  drag_to(435.0f - k_half_screen / 4);
+  EXPECT_NEAR(core_x(), 0.0f, k_eps);
+}
+
+TEST_F(ArrowPapaMoveHelperTest, ADragHeldPastTheEndOfARunIsForgottenOnRelease) {
+  press(100.0f);
+  drag_to(100.0f + k_half_screen / 4);
+  stop_flying(world_);  // the run ends under the finger
+  release(1000.0f);
+  core().set_local_position({0.0f, 1.5f, 0.0f});
+  press(300.0f);
+  fly(world_);
+  drag_to(300.0f + k_half_screen / 4);
+  EXPECT_NEAR(core_x(), 1.0f, k_eps) << "from this drag's press, not from where the last one lifted";
 }
 
 TEST_F(ArrowPapaMoveHelperTest, ReleaseForgetsWhereTheDragWas) {
