@@ -14,6 +14,7 @@
 #include "game/ui/close_result_screen.hpp"
 #include "game/ui/coin_animation.hpp"
 #include "game/ui/game_ui_controller.hpp"
+#include "game/ui/result_screen_presses.hpp"
 #include "game/ui/shop_item_helper.hpp"
 
 namespace ZandrelSkyvane {
@@ -106,7 +107,10 @@ engine::Routine MissioinSuccessHelper::leave() {
   if (auto* animator = game_object().get_component<engine::Animator>()) animator->play(k_out_state);
 }
 
+void MissioinSuccessHelper::on_enable() { take_presses(game_object(), false); }
+
 void MissioinSuccessHelper::on_item_in_stage() {
+  take_presses(game_object(), true);
   play(item, k_item_state);
   play(doub, k_double_state);
   // More skins may be due now that a level is won.

@@ -18,6 +18,7 @@ namespace ZandrelSkyvane {
 class MissioinSuccessHelper : public engine::Component {
  public:
   void awake() override;
+  void on_enable() override;
 
   // The HUD calls this right after it has activated the screen and started its in clip.
   void init_self(const RunOutcome& outcome);

@@ -8,6 +8,7 @@
 #include "game/host/td_scenes.hpp"
 #include "game/state/holder.hpp"
 #include "game/ui/close_result_screen.hpp"
+#include "game/ui/result_screen_presses.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -25,8 +26,11 @@ void MissionFailedHelper::awake() {
   expose("on_layer_out_stage", [this] { on_layer_out_stage(); });
 }
 
+void MissionFailedHelper::on_enable() { take_presses(game_object(), false); }
+
 void MissionFailedHelper::on_layer_in_stage() {
   is_in = true;
+  take_presses(game_object(), true);
   engine::log_debug(k_failed_line);
   if (const Holder* holder = Holder::instance(world()))
     TdScenes::event_custom(world(), k_map_event_prefix + std::to_string(holder->player_data.realy_level), k_failed_key,

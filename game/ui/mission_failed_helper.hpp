@@ -7,6 +7,7 @@ namespace ZandrelSkyvane {
 class MissionFailedHelper : public engine::Component {
  public:
   void awake() override;
+  void on_enable() override;
 
   void on_layer_in_stage();
   // Ignored until the screen is in, and after the first tap, so the loss is always reported once.

@@ -52,7 +52,7 @@ TEST_F(MissionFailedHelperTest, RestartIsIgnoredUntilTheScreenIsInAndAfterTheFir
   fly(world_);
   stop_flying(world_);
   world_.step(2);
-  ASSERT_TRUE(ui_.click("btn_restart"));
+  EXPECT_FALSE(ui_.click("btn_restart")) << "the button takes no press before the screen is in";
   seconds(1.0);
   EXPECT_TRUE(shown("screens/failed_layer"));
   EXPECT_EQ(failed_lines(), 1);
