@@ -157,7 +157,8 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::create(const Options& options,
   if (!store) return engine::Error{store.error()};
   GameApp::HostMaker host = make_host;
   if (!host) {
-    DesktopHost::Settings settings{options.host_log, options.video, options.video_delay, quit, options.host_screens, {}};
+    DesktopHost::Settings settings{
+        options.host_log, options.video, options.video_delay, quit, options.host_screens, {}};
     if (p.window) settings.vibrate = [&p](int milliseconds) { p.window->vibrate(milliseconds); };
     host = desktop_host_maker(std::move(settings));
   }

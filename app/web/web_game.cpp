@@ -59,7 +59,8 @@ engine::Result<std::unique_ptr<WebGame>> WebGame::create(const Options& options,
     g.page_->set_audio(audio.get());
   else
     engine::log_debug("no audio (" + error + "): the game plays silently");
-  DesktopHost::Settings host{{}, options.video, options.video_delay, [&g] { g.quit_ = true; }, options.host_screens, {}};
+  DesktopHost::Settings host{
+      {}, options.video, options.video_delay, [&g] { g.quit_ = true; }, options.host_screens, {}};
   // As headless, a run to a moment only notes its vibrations in the host log it does not have.
   if (!g.moment_) host.vibrate = [&g](int milliseconds) { g.page_->vibrate(milliseconds); };
   if (auto added =

@@ -8,8 +8,9 @@ namespace {
 TEST(Options, ReadsEveryFlag) {
   const auto parsed = parse_options({"--headless", "--frames", "120", "--seed", "42", "--store", "s.db", "--log",
                                      "l.txt", "--host-log", "h.jsonl", "--events", "e.jsonl", "--video", "never",
-                                     "--video-delay", "2.5", "--host-screens", "--script", "run.txt", "--bot", "--levels", "3",
-                                     "--results", "r.jsonl", "--report", "b.csv", "--assets", "a", "--size", "720x1280",
+                                     "--video-delay", "2.5", "--host-screens", "--script", "run.txt", "--bot",
+                                     "--levels", "3", "--results", "r.jsonl", "--report", "b.csv", "--assets", "a",
+                                     "--size", "720x1280",
                                      "--record", "rec.txt", "--screenshot", "shot.png", "--at", "4.5",
                                      "--scene", "waypoints"});
   ASSERT_TRUE(parsed.ok()) << parsed.error();

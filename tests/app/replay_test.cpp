@@ -59,19 +59,19 @@ TEST_P(Replay, TheRecordingReplaysBitForBitOnAFreshStore) {
   EXPECT_EQ(stored_record("replayed.db"), stored_record("played.db"));
 }
 
-// Each session's host shows something else: nothing (headless), the screens a window shows
-// (a script that replays a window's recording turns them on), videos that last longer than
-// a replay's default, or no video at all.
+// Each session's host shows something else: nothing (as players have it), the screens
+// --host-screens shows (a script that replays such a recording turns them on), videos that last
+// longer than a replay's default, or no video at all.
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfSession, Replay,
     testing::Values(
         Session{"TheBotHeadless", "--bot --levels 2", nullptr, ""},
         Session{"AScriptHeadlessWithAVideoReward", "--levels 1", "podium_win.json",
                 std::string(k_to_the_success_screen) + "14 click doub\n"},
-        Session{"AScriptWithTheWindowsScreensAndLongVideos", "--levels 1 --video-delay 3", "podium_win.json",
+        Session{"AScriptWithTheHostScreensAndLongVideos", "--levels 1 --video-delay 3", "podium_win.json",
                 "0 video recorded\n0 video auto\n" + std::string(k_to_the_success_screen) + k_close_the_interstitial +
                     "14 click doub\n15.5 click def\n"},
-        Session{"AScriptWithTheWindowsScreensAndNoVideos", "--levels 1", "podium_win.json",
+        Session{"AScriptWithTheHostScreensAndNoVideos", "--levels 1", "podium_win.json",
                 "0 video recorded\n0 video never\n" + std::string(k_to_the_success_screen) + k_close_the_interstitial +
                     "14 click doub\n14.5 click def\n"}),
     [](const testing::TestParamInfo<Session>& session) { return std::string(session.param.name); });
