@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the game's sound effects and its music loop to assets/sounds/ as 16-bit mono WAV files.
+"""Writes the game's sound effects to assets/sounds/ as 16-bit mono WAV files, and its music loop
+as Ogg Vorbis (oggenc, from Debian's vorbis-tools), a twentieth of its size as WAV.
 
 The sounds are synthesised, so the output is the same on every run:
     python3 tools/make_sounds.py [output folder]
@@ -7,7 +8,9 @@ The sounds are synthesised, so the output is the same on every run:
 import math
 import os
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 
 from music_loop import loop
@@ -147,13 +150,27 @@ def write(path, rate, values):
         out.writeframes(bytes(frames))
 
 
+# Long sounds ship compressed; quality 2 (about 20 kbit/s mono here) keeps the soft loop clean.
+COMPRESSED = {"music"}
+VORBIS_QUALITY = "2"
+
+
+def write_vorbis(path, rate, values):
+    with tempfile.TemporaryDirectory() as scratch:
+        wav = os.path.join(scratch, "in.wav")
+        write(wav, rate, values)
+        # A fixed stream serial number, so the same sound gives the same bytes.
+        subprocess.run(["oggenc", "--quiet", "--quality", VORBIS_QUALITY, "--serial", "1", "-o", path, wav], check=True)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "sounds")
     os.makedirs(folder, exist_ok=True)
     for name, make in SOUNDS.items():
         rate, values = make()
-        write(os.path.join(folder, name + ".wav"), rate, values)
-        print(f"{name}.wav  {len(values) * 1000 / rate:.0f} ms")
+        file = name + (".ogg" if name in COMPRESSED else ".wav")
+        (write_vorbis if name in COMPRESSED else write)(os.path.join(folder, file), rate, values)
+        print(f"{file}  {len(values) * 1000 / rate:.0f} ms")
 
 
 if __name__ == "__main__":

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/read_text_file.hpp"
 #include "engine/resources/model_decoder.hpp"
 #include "engine/resources/sprite_decoder.hpp"
+#include "engine/resources/vorbis_decoder.hpp"
 #include "engine/resources/wav_decoder.hpp"
 
 namespace engine {
@@ -18,6 +20,7 @@ constexpr const char* k_sounds_folder = "sounds";
 constexpr const char* k_models_folder = "models";
 constexpr const char* k_image_extension = ".png";
 constexpr const char* k_sound_extension = ".wav";
+constexpr const char* k_long_sound_extension = ".ogg";
 constexpr const char* k_model_extension = ".gltf";
 
 // Plain relative segments only: no "..", ".", empty segment, root, backslash or NUL.
@@ -82,6 +85,14 @@ Result<std::shared_ptr<const Sprite>> Resources::sprite(std::string_view name) {
 }
 
 Result<std::shared_ptr<const AudioClip>> Resources::sound(std::string_view name) {
+  if (auto it = sounds_.find(name); it != sounds_.end()) return it->second;
+  // A sound is a WAV file unless an Ogg Vorbis file of its name is there (the long ones).
+  std::error_code error;
+  const bool vorbis = is_safe_name(name) &&
+                      std::filesystem::exists(std::filesystem::path(assets_folder_) / k_sounds_folder /
+                                                  (std::string(name) + k_long_sound_extension),
+                                              error);
+  if (vorbis) return load(sounds_, assets_folder_, k_sounds_folder, k_long_sound_extension, "sound", name, decode_vorbis);
   return load(sounds_, assets_folder_, k_sounds_folder, k_sound_extension, "sound", name, decode_wav);
 }
 

@@ -106,6 +106,18 @@ TEST_F(ResourcesTest, DecodesAWavByName) {
   EXPECT_EQ(resources_.sound("obtainCoin").value(), clip.value());
 }
 
+TEST_F(ResourcesTest, AnOggVorbisFileOfTheNameIsReadInPlaceOfAWav) {
+  const fs::path shipped = fs::path(SKYVANE_ASSETS_DIR) / "sounds" / "music.ogg";
+  fs::create_directories(root_ / "assets/sounds");
+  fs::copy_file(shipped, root_ / "assets/sounds/music.ogg");
+  write("assets/sounds/music.wav", tiny_wav());
+  auto clip = resources_.sound("music");
+  ASSERT_TRUE(clip) << clip.error();
+  EXPECT_EQ(clip.value()->channels(), 1);
+  EXPECT_EQ(clip.value()->sample_rate(), 22050);
+  EXPECT_GT(clip.value()->duration_seconds(), 10.0);
+}
+
 TEST_F(ResourcesTest, DecodesAModelByNameAndCachesIt) {
   write("assets/models/enemy/tri.gltf", testing::TriangleGltf().bytes());
   auto model = resources_.model("enemy/tri");
@@ -122,6 +134,7 @@ TEST_F(ResourcesTest, MissingOrUndecodableFilesAreErrorsNamingTheFile) {
   std::vector<std::uint8_t> cut = tiny_wav();
   cut.resize(cut.size() - 2);
   write("assets/sounds/cut.wav", cut);
+  write("assets/sounds/noise.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0});
 
   struct Case {
     const char* what;
@@ -133,6 +146,7 @@ TEST_F(ResourcesTest, MissingOrUndecodableFilesAreErrorsNamingTheFile) {
       {"garbage png", resources_.sprite("broken").error(), "images/broken.png"},
       {"missing wav", resources_.sound("nope").error(), "sounds/nope.wav"},
       {"truncated wav", resources_.sound("cut").error(), "sounds/cut.wav"},
+      {"garbage ogg", resources_.sound("noise").error(), "sounds/noise.ogg"},
       {"missing model", resources_.model("nope").error(), "models/nope.gltf"},
       {"garbage model", resources_.model("broken").error(), "models/broken.gltf"},
   };
