@@ -28,7 +28,11 @@ Mat4 Camera::view_matrix() const {
 
 Mat4 Camera::projection_matrix(float aspect) const {
   const float fov = std::clamp(field_of_view_, k_min_fov, k_max_fov);
-  return glm::perspectiveLH_ZO(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, near_, far_);
+  Mat4 projection = glm::perspectiveLH_ZO(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, near_, far_);
+  // The clip w is the view depth, so these add the shift to every point's x and y after the divide.
+  projection[2][0] += lens_shift_.x;
+  projection[2][1] += lens_shift_.y;
+  return projection;
 }
 
 void Camera::on_enable() {

@@ -15,6 +15,10 @@ class Camera : public ViewComponent<Camera, &ViewRegistry::cameras> {
  public:
   float field_of_view() const { return field_of_view_; }
   void set_field_of_view(float vertical_degrees) { field_of_view_ = vertical_degrees; }
+  // Moves everything in the picture by this fraction of its half size (+x right, +y up), as a
+  // shift lens does: position and aim stay.
+  Vec2 lens_shift() const { return lens_shift_; }
+  void set_lens_shift(Vec2 shift) { lens_shift_ = shift; }
   float near_clip() const { return near_; }
   float far_clip() const { return far_; }
   void set_clip_planes(float near_plane, float far_plane);
@@ -44,6 +48,7 @@ class Camera : public ViewComponent<Camera, &ViewRegistry::cameras> {
  private:
   std::uint64_t serial_ = 0;
   float field_of_view_ = 60.0f;
+  Vec2 lens_shift_{0.0f};
   float near_ = 0.3f;
   float far_ = 300.0f;
   Sky sky_;

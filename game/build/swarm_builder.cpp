@@ -7,6 +7,7 @@
 #include "engine/particles/particle_system.hpp"
 #include "engine/view/camera.hpp"
 #include "engine/view/text_mesh.hpp"
+#include "game/look/framing_helper.hpp"
 #include "game/look/look.hpp"
 #include "game/look/shadow_follow_helper.hpp"
 #include "game/swarm/arrow_core_check_helper.hpp"
@@ -34,6 +35,9 @@ constexpr float k_shadow_diameter = 2.6f;
 constexpr float k_camera_field_of_view = 60.0f;
 constexpr float k_camera_near = 0.3f;
 constexpr float k_camera_far = 220.0f;
+// The core's lowest place in the picture (-1 its bottom edge): over the podiums the swarm stays
+// in the lower third, clear of the screen's bottom strip.
+constexpr float k_core_lowest_in_picture = -0.45f;
 
 engine::ParticleSettings consume_effect(const SwarmConsumeEffectConfig& c) {
   engine::ParticleSettings s;
@@ -107,6 +111,10 @@ engine::GameObject& build_swarm_tree(engine::World& world, const SwarmConfig& co
   auto& lens = camera.add_component<engine::Camera>();
   lens.set_field_of_view(k_camera_field_of_view);
   lens.set_clip_planes(k_camera_near, k_camera_far);
+  auto& framing = camera.add_component<FramingHelper>();
+  framing.lens = lens;
+  framing.target = core.transform();
+  framing.lowest = k_core_lowest_in_picture;
 
   return root;
 }

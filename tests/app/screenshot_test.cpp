@@ -26,6 +26,7 @@ constexpr Shot k_shots[] = {
     {"game_before_start", "--at 2", "0.2 click login_start\n"},
     {"mid_run_gates_and_enemy", "--bot --at 10.7"},
     {"podium_row", "--bot --at 17"},
+    {"podium_climb", "--bot --at 18"},
     {"success_screen", "--bot --at 20.2"},
     // The tools' test scenes, also shown in the README.
     {"scene_waypoints", "--scene waypoints --at 2"},

@@ -35,6 +35,7 @@ TEST(Camera, KnownWorldPointsLandOnTheirClipCoordinates) {
     Vec3 world;
     Vec2 expected;
     std::optional<float> depth;
+    Vec2 lens_shift{0.0f};
   };
   const Case cases[] = {
       {"ahead on the axis", {0, 0, 0}, {0, 2, 0}, {0, 0}, {}},
@@ -44,9 +45,14 @@ TEST(Camera, KnownWorldPointsLandOnTheirClipCoordinates) {
       {"far plane", {0, 0, 0}, {0, 2, 190}, {0, 0}, 1.0f},
       // Turned a quarter to the right it looks along +x; world +z is then on its left.
       {"turned right, left edge", {0, 90, 0}, {10, 2, -10 + half_height * aspect}, {-1, 0}, {}},
+      // A shifted lens moves every point by the same part of the picture, whatever its depth.
+      {"shifted, on the axis", {0, 0, 0}, {0, 2, 0}, {0.1f, 0.4f}, {}, {0.1f, 0.4f}},
+      {"shifted, bottom edge far off", {0, 0, 0}, {0, 2 - 9 * half_height, 80}, {0, -0.6f}, {}, {0, 0.4f}},
+      {"shifted, near plane", {0, 0, 0}, {0, 2, -9.5f}, {0, 0.4f}, 0.0f, {0, 0.4f}},
   };
   for (const Case& c : cases) {
     camera.transform().set_euler_angles(c.camera_euler);
+    camera.set_lens_shift(c.lens_shift);
     world.step(1);
     const Vec3 p = ndc(world.view().frame().cameras.at(0), c.world);
     EXPECT_NEAR(p.x, c.expected.x, 1e-4f) << c.what;

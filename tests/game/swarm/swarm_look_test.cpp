@@ -1,6 +1,7 @@
 // What the swarm hands the renderer: its camera looking at it, its count label and its shadow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "engine/view/view_system.hpp"
 #include "game/build/swarm_builder.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
+#include "game/swarm/camera_follow_helper.hpp"
 #include "tests/game/swarm/swarm_test_world.hpp"
 
 namespace ZandrelSkyvane {
@@ -25,11 +27,16 @@ class SwarmLookTest : public SwarmTestWorld {
   const engine::RenderFrame& frame() const { return world_.view().frame(); }
 };
 
+// Where a world point lands in the picture: x and y from -1 to 1 across it, depth 0 to 1.
+Vec3 in_picture(const engine::CameraView& camera, Vec3 point) {
+  const Vec4 clip = camera.projection * camera.view * Vec4(point, 1.0f);
+  return clip.w > 0.0f ? Vec3(clip) / clip.w : Vec3(2.0f);
+}
+
 // In the camera's view volume: inside the picture and between the clip planes.
 bool in_view(const engine::CameraView& camera, Vec3 point) {
-  const Vec4 clip = camera.projection * camera.view * Vec4(point, 1.0f);
-  const Vec3 ndc = Vec3(clip) / clip.w;
-  return clip.w > 0.0f && std::abs(ndc.x) < 1.0f && std::abs(ndc.y) < 1.0f && ndc.z > 0.0f && ndc.z < 1.0f;
+  const Vec3 ndc = in_picture(camera, point);
+  return std::abs(ndc.x) < 1.0f && std::abs(ndc.y) < 1.0f && ndc.z > 0.0f && ndc.z < 1.0f;
 }
 
 TEST_F(SwarmLookTest, TheGameCameraSeesTheSwarmFromBehindAndAboveWithTheCountLabelOverIt) {
@@ -48,6 +55,30 @@ TEST_F(SwarmLookTest, TheGameCameraSeesTheSwarmFromBehindAndAboveWithTheCountLab
   ASSERT_NE(drawn, nullptr);
   EXPECT_EQ(drawn->text, label());
   EXPECT_TRUE(in_view(camera, number.position()));
+}
+
+// The check point's swing aims the rig over the podiums ahead, which leaves the swarm on the
+// picture's bottom edge; the picture is shifted to hold it in the lower half instead, while the
+// rig takes the offset and angle of its swing unchanged.
+TEST_F(SwarmLookTest, TheSwarmStaysInThePictureThroughTheCheckPointSwingAndTheSprint) {
+  lay_out(20);
+  papa_->active_arrow(k_track);
+  world_.step(30);
+  const engine::Transform& rig = CameraFollowHelper::instance(world_)->transform();
+  const engine::Camera& lens = *rig.game_object().get_component<engine::Camera>();
+  EXPECT_EQ(lens.lens_shift(), engine::Vec2(0.0f)) << "the travel picture is the rig's own";
+
+  papa_->rearrange_arrow(0);
+  const int swing_and_sprint = 150;
+  float lowest = 1.0f;
+  for (int i = 0; i < swing_and_sprint; ++i) {
+    world_.step(1);
+    ASSERT_TRUE(in_view(frame().cameras.front(), core().position())) << "frame " << i;
+    lowest = std::min(lowest, in_picture(frame().cameras.front(), core().position()).y);
+  }
+  EXPECT_GT(lowest, -0.5f);
+  EXPECT_NEAR(glm::distance(rig.local_position(), Vec3(0.0f, 22.9f, -17.3f)), 0.0f, 1e-4f);
+  EXPECT_NEAR(rig.local_euler_angles().x, 21.373f, 1e-3f);
 }
 
 TEST_F(SwarmLookTest, TheBlobShadowStaysOnTheGroundUnderTheSteeringCore) {
