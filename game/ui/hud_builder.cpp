@@ -1,8 +1,11 @@
 #include "game/ui/hud_builder.hpp"
 
+#include <string>
+
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -170,6 +173,13 @@ GameUIController& build_hud(engine::World& world, const UiConfig& config) {
   stretch(child(world, k_screens_name, root.transform()));
   build_top_bar(world, root, hud, config);
   return hud;
+}
+
+engine::Transform* hud_screens(GameUIController& hud, const char* builder) {
+  engine::Transform* screens = hud.transform().find(k_screens_name);
+  if (!screens)
+    engine::log_error(std::string(builder) + ": the HUD has no \"" + k_screens_name + "\" container");
+  return screens;
 }
 
 }  // namespace ZandrelSkyvane

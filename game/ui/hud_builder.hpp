@@ -3,8 +3,9 @@
 // screen (start button, hint, pointing hand, the slots the side and upgrade buttons slide in),
 // the "screens" container for panels and the top bar with the coin counter and level number.
 namespace engine {
+class Transform;
 class World;
-}
+}  // namespace engine
 
 namespace ZandrelSkyvane {
 
@@ -16,5 +17,7 @@ inline constexpr const char* k_hud_name = "Canvas";
 inline constexpr const char* k_screens_name = "screens";
 
 GameUIController& build_hud(engine::World& world, const UiConfig& config);
+// The HUD's "screens" container; null when it has none, which the log says for `builder`.
+engine::Transform* hud_screens(GameUIController& hud, const char* builder);
 
 }  // namespace ZandrelSkyvane

@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -140,11 +139,8 @@ void build_failed(engine::World& world, engine::Transform& screens, GameUIContro
 }  // namespace
 
 void build_result_screens(engine::World& world, GameUIController& hud, const UiConfig& config) {
-  engine::Transform* screens = hud.transform().find(k_screens_name);
-  if (!screens) {
-    engine::log_error("build_result_screens: the HUD has no \"" + std::string(k_screens_name) + "\" container");
-    return;
-  }
+  engine::Transform* screens = hud_screens(hud, "build_result_screens");
+  if (!screens) return;
   build_success(world, *screens, hud, config);
   build_failed(world, *screens, hud, config);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
 #include "game/ui/game_ui_controller.hpp"
@@ -137,11 +136,8 @@ engine::GameObject& build_tree(engine::World& world, engine::Transform& screens,
 }  // namespace
 
 void build_set_layer(engine::World& world, GameUIController& hud, const UiConfig& config, bool partner_channel) {
-  engine::Transform* screens = hud.transform().find(k_screens_name);
-  if (!screens) {
-    engine::log_error("build_set_layer: the HUD has no \"" + std::string(k_screens_name) + "\" container");
-    return;
-  }
+  engine::Transform* screens = hud_screens(hud, "build_set_layer");
+  if (!screens) return;
   // As a template, so the helper's fields are set before it wakes and reads them.
   engine::GameObject& root = world.instantiate(
       [&](engine::World& w) -> engine::GameObject& { return build_tree(w, *screens, hud, config, partner_channel); });

@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/horizontal_layout_group.hpp"
@@ -249,11 +248,8 @@ engine::GameObject& build_tree(engine::World& world, engine::Transform& screens,
 }  // namespace
 
 void build_shop_layer(engine::World& world, GameUIController& hud, const UiConfig& config) {
-  engine::Transform* screens = hud.transform().find(k_screens_name);
-  if (!screens) {
-    engine::log_error("build_shop_layer: the HUD has no \"" + std::string(k_screens_name) + "\" container");
-    return;
-  }
+  engine::Transform* screens = hud_screens(hud, "build_shop_layer");
+  if (!screens) return;
   // As a template, so the shop's fields are set before it wakes and builds its pages.
   engine::GameObject& root = world.instantiate(
       [&](engine::World& w) -> engine::GameObject& { return build_tree(w, *screens, config); });
