@@ -37,7 +37,7 @@ constexpr float k_dip_time = 0.4f;  // fraction of the landing spent going down
 constexpr float k_firework_duration = 1.2f;
 constexpr engine::FloatRange k_firework_speed{3.0f, 6.0f};
 constexpr engine::FloatRange k_firework_lifetime{0.8f, 1.4f};
-constexpr engine::FloatRange k_firework_size{0.15f, 0.3f};
+constexpr engine::FloatRange k_firework_size{0.35f, 0.6f};
 const engine::Vec3 k_firework_gravity{0.0f, -3.0f, 0.0f};
 constexpr float k_label_size = 0.8f;
 constexpr const char* k_check_model = "check_point";

@@ -52,6 +52,9 @@ constexpr engine::Vec3 k_label_position{0.0f, 3.4f, -0.3f};
 constexpr float k_label_size = 1.1f;
 constexpr float k_podium_enemy_spacing = 1.4f;
 constexpr float k_firework_spread = 2.0f;
+// Below the fireworks' point, so the first burst, the one a win shows at once, opens over the
+// podium landed on and not over those beyond it; later bursts draw their own places.
+constexpr float k_first_burst_drop = -4.0f;
 
 engine::Vec3 right_of(float yaw) {
   const float r = glm::radians(yaw);
@@ -176,7 +179,7 @@ PodiumDef podium_def(const MapFile& map, std::size_t i) {
   for (std::int32_t k = 0; k < map.fireworks; ++k) {
     const float x = map.fireworks == 1 ? 0.0f
                                        : k_firework_spread * (static_cast<float>(k) / static_cast<float>(map.fireworks - 1) - 0.5f);
-    def.fireworks.push_back({.name = numbered("Firework", static_cast<std::size_t>(k)), .position = {x, 0.0f, 0.0f}});
+    def.fireworks.push_back({.name = numbered("Firework", static_cast<std::size_t>(k)), .position = {x, k_first_burst_drop, 0.0f}});
   }
   return def;
 }
