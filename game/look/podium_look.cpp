@@ -32,8 +32,12 @@ engine::Vec4 podium_colour(std::int32_t step, std::int32_t steps) {
   return {glm::mix(k_stops[below], k_stops[below + 1], at - static_cast<float>(below)), 1.0f};
 }
 
+engine::Vec4 podium_colour_of(float magnification) {
+  return podium_colour(podium_count(magnification), k_podium_steps);
+}
+
 void add_podium_look(engine::GameObject& model, float magnification) {
-  add_model(model, k_podium_model, LookMaterial::solid, podium_colour(podium_count(magnification), k_podium_steps));
+  add_model(model, k_podium_model, LookMaterial::solid, podium_colour_of(magnification));
 }
 
 }  // namespace ZandrelSkyvane

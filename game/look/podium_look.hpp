@@ -13,6 +13,8 @@ namespace ZandrelSkyvane {
 
 // `step` counts 1..steps; anything outside takes the nearer end.
 engine::Vec4 podium_colour(std::int32_t step, std::int32_t steps);
+// The colour of the podium that carries this multiplier.
+engine::Vec4 podium_colour_of(float magnification);
 // The podium model on the podium's "model" child, coloured for its multiplier.
 void add_podium_look(engine::GameObject& model, float magnification);
 

@@ -21,6 +21,7 @@
 #include "game/host/korvat_ads_manager.hpp"
 #include "game/state/holder.hpp"
 #include "game/swarm/arrow_papa_controller.hpp"
+#include "game/ui/landing_celebration.hpp"
 #include "game/ui/missioin_success_helper.hpp"
 #include "game/ui/upgrade_animation_helper.hpp"
 #include "game/ui/upgrade_helper.hpp"
@@ -194,10 +195,19 @@ bool GameUIController::result_screen_up() const {
 }
 
 void GameUIController::on_run_ended(const RunOutcome& outcome) {
-  if (outcome.won())
-    show_mission_success(outcome);
-  else
+  if (!outcome.won()) {
     show_mission_failed();
+    return;
+  }
+  LandingCelebration* party = celebration.get();
+  if (!party) {
+    show_mission_success(outcome);
+    return;
+  }
+  const engine::Ref<GameUIController> self(this);
+  party->play(outcome, [self, outcome] {
+    if (self) self->show_mission_success(outcome);
+  });
 }
 
 void GameUIController::show_mission_success(const RunOutcome& outcome) {

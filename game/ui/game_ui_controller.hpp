@@ -20,6 +20,7 @@ class Text;
 namespace ZandrelSkyvane {
 
 class GameController;
+class LandingCelebration;
 class UpgradeHelper;
 
 // The game scene's heads-up display and start screen: coin and level labels, the start button
@@ -77,6 +78,8 @@ class GameUIController : public engine::Component {
   engine::Ref<engine::Animator> shop_layer;
   engine::Ref<engine::Animator> success_layer;
   engine::Ref<engine::Animator> failed_layer;
+  // Played between a won run's end and its success screen; without one the screen opens at once.
+  engine::Ref<LandingCelebration> celebration;
   engine::Ref<engine::Animator> coin_player;
   engine::Ref<UpgradeHelper> arrow;
   engine::Ref<UpgradeHelper> coin;
@@ -93,7 +96,8 @@ class GameUIController : public engine::Component {
   // `sign` is +1 to slide the buttons away, -1 to bring them back.
   void slide_buttons(float sign, bool notify_when_done);
   bool result_screen_up() const;
-  // Every run that ends opens the matching result screen; every one closed brings the HUD back.
+  // Every run that ends opens the matching result screen, a won one after its celebration; every
+  // one closed brings the HUD back.
   void on_run_ended(const RunOutcome& outcome);
   engine::Subscription<const RunOutcome&> run_ended;
   engine::Subscription<const RunOutcome&> run_closed;

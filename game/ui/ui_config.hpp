@@ -71,7 +71,7 @@ struct UiConfig {
 
 inline constexpr const char* k_ui_clip_names[] = {
     "SuccessLayerInClip", "SuccessLayerOutClip", "SuccessItemClip",   "SuccessDoubleGetClip", "outStage",
-    "FailedLayerInClip",  "FailedLayerOutClip",  "ShowCoinClip",      "HandSwipeClip",
+    "FailedLayerInClip",  "FailedLayerOutClip",  "LandingCelebrationClip", "ShowCoinClip",      "HandSwipeClip",
     "UpgradeAnimationTwo", "UpgradeAnimationArrow", "UpgradeAnimationCoin", "UpgradeAnimationNon", "SetLayerInClip", "SetLayerOutClip", "ShopLayerInClip", "ShopLayerOutClip",
 };
 

@@ -27,7 +27,8 @@ constexpr Shot k_shots[] = {
     {"mid_run_gates_and_enemy", "--bot --at 10.7"},
     {"podium_row", "--bot --at 17"},
     {"podium_climb", "--bot --at 18"},
-    {"success_screen", "--bot --at 20.2"},
+    {"podium_landing", "--bot --at 19.3"},
+    {"success_screen", "--bot --at 21.8"},
     // The tools' test scenes, also shown in the README.
     {"scene_waypoints", "--scene waypoints --at 2"},
     {"scene_temp", "--scene temp --at 1.9", "0.2 click restart\n1.5 click test_fire\n"},

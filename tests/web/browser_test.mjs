@@ -264,7 +264,7 @@ const moments = [
   { name: 'entry', query: '?at=0.5' },
   { name: 'mid_run_gates_and_enemy', query: '?bot&at=10.7' },
   { name: 'podium_row', query: '?bot&at=17' },
-  { name: 'success_screen', query: '?bot&at=20.2' },
+  { name: 'success_screen', query: '?bot&at=21.8' },
 ];
 
 for (const moment of moments) {

@@ -23,6 +23,8 @@ namespace ZandrelSkyvane {
 
 // The frames of five pulses 0.21 s of real time apart, as pulse_frames counts them.
 inline const std::vector<int> k_five_pulse_frames = {0, 13, 26, 39, 52};
+// A won run's celebration is over well within this.
+inline constexpr int k_celebration_frames_at_most = 600;
 
 class ScreensTest : public GameTestWorld {
  protected:
@@ -70,13 +72,16 @@ class ScreensTest : public GameTestWorld {
     return controller().map_helper ? controller().map_helper->game_object().name() : "<none>";
   }
 
-  // Ends a run as won with this podium multiplier and residual sum, and opens the success screen.
+  // Ends a run as won with this podium multiplier and residual sum; once its celebration has
+  // played, the success screen opens.
   void win(float magnification, std::int32_t residual) {
     fly(world_);
     run_of(world_).land_on_podium(magnification);
     run_of(world_).add_residual(residual);
     run_of(world_).end(RunEnd::podium);
+    for (int frame = 0; frame < k_celebration_frames_at_most && !success_up(); ++frame) world_.step(1);
   }
+  bool success_up() { return hud().success_layer->game_object().active_self(); }
   // The success screen is in and its reward buttons have popped.
   void win_and_settle(float magnification, std::int32_t residual) {
     win(magnification, residual);
