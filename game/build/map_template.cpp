@@ -179,7 +179,8 @@ PodiumDef podium_def(const MapFile& map, std::size_t i) {
   for (std::int32_t k = 0; k < map.fireworks; ++k) {
     const float x = map.fireworks == 1 ? 0.0f
                                        : k_firework_spread * (static_cast<float>(k) / static_cast<float>(map.fireworks - 1) - 0.5f);
-    def.fireworks.push_back({.name = numbered("Firework", static_cast<std::size_t>(k)), .position = {x, k_first_burst_drop, 0.0f}});
+    def.fireworks.push_back(
+        {.name = numbered("Firework", static_cast<std::size_t>(k)), .position = {x, k_first_burst_drop, 0.0f}});
   }
   return def;
 }

@@ -15,7 +15,6 @@
 namespace ZandrelSkyvane {
 namespace {
 
-constexpr const char* k_clip = "LandingCelebrationClip";
 constexpr float k_glow_alpha = 0.55f;
 
 }  // namespace
@@ -35,14 +34,14 @@ void LandingCelebration::play(const RunOutcome& outcome, std::function<void()> d
   for (FireworkHelper* firework : world().find_objects_of_type<FireworkHelper>())
     if (auto* effect = firework->game_object().get_component<engine::ParticleSystem>()) effect->play();
   if (engine::Animator* animator = player.get())
-    animator->play(k_clip);
+    animator->play(k_landing_celebration_clip);
   else
     on_celebration_end();
 }
 
 void LandingCelebration::on_celebration_end() {
   if (!done_) return;
-  // Taken first: what it runs may start another celebration.
+  // Once: a clip played again must not open a second screen.
   std::function<void()> done = std::exchange(done_, nullptr);
   done();
 }

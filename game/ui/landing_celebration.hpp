@@ -13,6 +13,8 @@ class Text;
 
 namespace ZandrelSkyvane {
 
+inline constexpr const char* k_landing_celebration_clip = "LandingCelebrationClip";
+
 // The beat between a won run's end and its success screen: the multiplier the run won with,
 // large in the middle of the screen in its podium's colour, while the fireworks the win lit burst
 // at once (on their own they wait 3 s or more for their first burst).

@@ -34,7 +34,7 @@ void build_landing_celebration(engine::World& world, GameUIController& hud, cons
   engine::GameObject& root = child(world, "landing_celebration", *screens);
   stretch(root);
   auto& player = root.add_component<engine::Animator>();
-  player.add_state(config.clip("LandingCelebrationClip"));
+  player.add_state(config.clip(k_landing_celebration_clip));
   auto& celebration = root.add_component<LandingCelebration>();
   celebration.player = player;
 
@@ -46,7 +46,8 @@ void build_landing_celebration(engine::World& world, GameUIController& hud, cons
   place(badge, k_center, k_badge_position, k_plate_size);
   celebration.glow = painted_child(world, "glow", badge.transform(), k_center, Vec2{0.0f}, k_glow_size, {"glow"})
                          .get_component<engine::Image>();
-  engine::GameObject& plate = painted_child(world, "plate", badge.transform(), k_center, Vec2{0.0f}, k_plate_size, k_plate);
+  engine::GameObject& plate =
+      painted_child(world, "plate", badge.transform(), k_center, Vec2{0.0f}, k_plate_size, k_plate);
   celebration.multiplier = fill_label(world, plate.transform(), "", k_multiplier_font, engine::Vec4(1.0f));
   content.set_active(false);
 
