@@ -11,7 +11,6 @@
 #include "game/ui/dev_panel_builder.hpp"
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/hud_builder.hpp"
-#include "game/ui/landing_celebration_builder.hpp"
 #include "game/ui/result_screens_builder.hpp"
 #include "game/ui/set_layer_builder.hpp"
 #include "game/ui/shop_layer_builder.hpp"
@@ -30,7 +29,6 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   build_upgrade_buttons(world, hud, config.ui);
   build_set_layer(world, hud, config.ui, config.is_oppo);
   build_shop_layer(world, hud, config.ui);
-  build_landing_celebration(world, hud, config.ui);
   build_result_screens(world, hud, config.ui);
   build_coin_animation(world, hud, config.ui);
   build_dev_panel(world, hud, config.ui);

@@ -3,10 +3,13 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ui/game_ui_controller.hpp"
 #include "game/ui/hud_builder.hpp"
+#include "game/ui/landing_celebration.hpp"
 #include "game/ui/missioin_success_helper.hpp"
 #include "game/ui/mission_failed_helper.hpp"
 #include "game/ui/panel_frame.hpp"
@@ -64,6 +67,13 @@ constexpr Vec2 k_restart_position{0.0f, -200.0f};
 constexpr Vec2 k_restart_size{560.0f, 170.0f};
 constexpr int k_restart_font = 72;
 
+// In the upper half, clear of the swarm, which the camera keeps in the lower third.
+constexpr Vec2 k_celebration_position{0.0f, 330.0f};
+constexpr Vec2 k_celebration_glow_size{900.0f, 900.0f};
+constexpr Vec2 k_plate_size{640.0f, 280.0f};
+constexpr Look k_plate{ui_pictures::k_pill, {0.08f, 0.1f, 0.22f, 0.85f}};
+constexpr int k_multiplier_font = 210;
+
 engine::Animator& animator(engine::GameObject& object, const UiConfig& config, std::initializer_list<const char*> states) {
   auto& a = object.add_component<engine::Animator>();
   for (const char* state : states) a.add_state(config.clip(state));
@@ -73,6 +83,29 @@ engine::Animator& animator(engine::GameObject& object, const UiConfig& config, s
 engine::Text& text(engine::World& world, const char* name, engine::Transform& parent, Vec2 position, Vec2 size,
                    const std::string& value, int font, Vec4 colour) {
   return text_child(world, name, parent, k_center, position, size, value, font, colour);
+}
+
+// Beneath the result screens, shown by its clip only; it takes no taps, so it hides nothing.
+void build_celebration(engine::World& world, engine::Transform& screens, GameUIController& hud,
+                       const UiConfig& config) {
+  engine::GameObject& root = child(world, "landing_celebration", screens);
+  stretch(root);
+  auto& celebration = root.add_component<LandingCelebration>();
+  celebration.player = animator(root, config, {k_landing_celebration_clip});
+
+  engine::GameObject& content = child(world, "content", root.transform());
+  stretch(content);
+  content.add_component<engine::CanvasGroup>();
+  engine::GameObject& badge = child(world, "badge", content.transform());
+  place(badge, k_center, k_celebration_position, k_plate_size);
+  engine::GameObject& glow =
+      painted_child(world, "glow", badge.transform(), k_center, Vec2{0.0f}, k_celebration_glow_size, {"glow"});
+  celebration.glow = glow.get_component<engine::Image>();
+  engine::GameObject& plate =
+      painted_child(world, "plate", badge.transform(), k_center, Vec2{0.0f}, k_plate_size, k_plate);
+  celebration.multiplier = fill_label(world, plate.transform(), "", k_multiplier_font, k_white);
+  content.set_active(false);
+  hud.celebration = celebration;
 }
 
 void build_success(engine::World& world, engine::Transform& screens, GameUIController& hud, const UiConfig& config) {
@@ -141,6 +174,7 @@ void build_failed(engine::World& world, engine::Transform& screens, GameUIContro
 void build_result_screens(engine::World& world, GameUIController& hud, const UiConfig& config) {
   engine::Transform* screens = hud_screens(hud, "build_result_screens");
   if (!screens) return;
+  build_celebration(world, *screens, hud, config);
   build_success(world, *screens, hud, config);
   build_failed(world, *screens, hud, config);
 }

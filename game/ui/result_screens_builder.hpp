@@ -1,6 +1,7 @@
 #pragma once
 // The success and failure screens, inactive panels in the HUD's "screens" container, each
-// driven by its own animator whose clips call back into its helper.
+// driven by its own animator whose clips call back into its helper; beneath them the
+// celebration the HUD plays before it opens the success screen.
 namespace engine {
 class World;
 }
