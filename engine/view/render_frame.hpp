@@ -31,6 +31,15 @@ struct Sky {
   Vec3 horizon{0.72f, 0.92f, 0.98f};
   float fog_start = 40.0f;  // distance from the camera where fog begins
   float fog_end = 140.0f;   // where everything is the horizon colour
+  // What lies below the horizon where no mesh covers it: a sea out to the horizon, hazing into
+  // its colour with distance, and a far ridge of low islands standing on it. Without a sea the
+  // horizon colour goes on down.
+  bool sea = false;
+  float sea_level = 0.0f;        // world y of its surface; a camera below it sees no sea
+  Vec3 sea_colour{0.16f, 0.56f, 0.78f};
+  float sea_haze = 150.0f;       // distance over which the sea is two thirds haze
+  Vec3 land_colour{0.36f, 0.62f, 0.66f};
+  float land_height = 0.0f;      // tangent of the islands' highest peak above the horizon; 0 for none
 };
 
 // projection * view takes a world point to clip space with x right, y up and depth z/w from 0

@@ -115,6 +115,7 @@ engine::GameObject& build_swarm_tree(engine::World& world, const SwarmConfig& co
   framing.lens = lens;
   framing.target = core.transform();
   framing.lowest = k_core_lowest_in_picture;
+  lens.set_sky(world_sky());
 
   return root;
 }

@@ -25,6 +25,14 @@ constexpr engine::Vec3 k_sun_angles{50.0f, 20.0f, 0.0f};
 constexpr engine::Vec3 k_sun_colour{0.78f, 0.74f, 0.66f};
 constexpr engine::Vec3 k_sky_ambient{0.42f, 0.47f, 0.58f};
 
+// Far enough below the road that the sea reads as the world under it, not a floor beside it.
+constexpr float k_sea_level = -28.0f;
+constexpr engine::Vec3 k_sea_colour{0.1f, 0.5f, 0.74f};
+constexpr float k_sea_haze = 380.0f;
+constexpr engine::Vec3 k_land_colour{0.3f, 0.6f, 0.5f};
+// About 2.5 degrees: low islands far off.
+constexpr float k_land_height = 0.045f;
+
 struct LookMaterials {
   std::array<engine::MaterialId, 3> ids{};
 };
@@ -71,6 +79,17 @@ engine::GameObject& add_shadow(engine::GameObject& object, float diameter) {
   shadow.transform().set_local_scale({diameter, k_shadow_thickness, diameter});
   add_model(shadow, k_shadow_model, LookMaterial::shadow);
   return shadow;
+}
+
+engine::Sky world_sky() {
+  engine::Sky sky;
+  sky.sea = true;
+  sky.sea_level = k_sea_level;
+  sky.sea_colour = k_sea_colour;
+  sky.sea_haze = k_sea_haze;
+  sky.land_colour = k_land_colour;
+  sky.land_height = k_land_height;
+  return sky;
 }
 
 engine::GameObject& add_sun(engine::World& world) {

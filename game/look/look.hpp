@@ -6,6 +6,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/view/asset_id.hpp"
+#include "engine/view/render_frame.hpp"
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,9 @@ engine::MeshRenderer& add_model(engine::GameObject& object, std::string_view mod
                                 LookMaterial material = LookMaterial::solid, engine::Vec4 tint = engine::Vec4(1.0f));
 // A child "shadow" lying just above the object's ground plane, `diameter` across.
 engine::GameObject& add_shadow(engine::GameObject& object, float diameter);
+// The sky every camera of the game's world shows: a sea far below the road and a ridge of
+// islands on its horizon.
+engine::Sky world_sky();
 // The scene's one light: warm, from above and in front of what faces the swarm.
 engine::GameObject& add_sun(engine::World& world);
 // White with a dark outline, readable over sky and road alike; `size` is the line height.

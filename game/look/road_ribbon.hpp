@@ -1,7 +1,8 @@
 #pragma once
 // The road as one mesh made from the sampled track: a flat slab that follows the track's bends,
-// pale on top with darker kerbs along both edges and darker sides, floating over the sky. The
-// strip is continuous, so the joints between road pieces do not show.
+// mid-toned on top so that white arrows and gate posts stand out on it, with darker kerbs along
+// both edges and darker sides, floating high over the sea. The strip is continuous, so the
+// joints between road pieces do not show.
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -16,9 +17,9 @@ struct RibbonShape {
   float thickness = 0.6f;
   // Before the first point, under the swarm as it waits at the start.
   float lead_in = 6.0f;
-  engine::Vec4 top_colour{0.8f, 0.8f, 0.84f, 1.0f};
-  engine::Vec4 kerb_colour{0.36f, 0.44f, 0.7f, 1.0f};
-  engine::Vec4 side_colour{0.5f, 0.56f, 0.78f, 1.0f};
+  engine::Vec4 top_colour{0.44f, 0.44f, 0.7f, 1.0f};
+  engine::Vec4 kerb_colour{0.25f, 0.25f, 0.5f, 1.0f};
+  engine::Vec4 side_colour{0.33f, 0.33f, 0.58f, 1.0f};
 };
 
 // Points closer than a hair to the previous one are skipped; fewer than two distinct points

@@ -58,7 +58,7 @@ constexpr Vec2 k_icon_size{0.62f, 0.62f};  // of the button
 constexpr Vec2 k_side_label_position{0.0f, -92.0f};
 constexpr Vec2 k_side_label_size{220.0f, 56.0f};
 constexpr int k_side_label_font = 38;
-// Dark, so it reads over the pale road and sky.
+// Dark, so it reads over the sea and sky beside the road.
 constexpr Vec4 k_caption_colour{0.12f, 0.16f, 0.32f, 1.0f};
 
 constexpr Vec2 k_coin_bar_position{190.0f, -120.0f};

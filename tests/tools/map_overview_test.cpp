@@ -43,11 +43,11 @@ TEST(MapOverview, DrawsEachMapFromAboveWithTheRoadWhereItRuns) {
   EXPECT_GT(first->height, first->width) << "the track runs up the picture";
   EXPECT_GT(last->height, first->height) << "the last map is the longer one";
 
-  // The start of the track, just above the bottom margin: pale road, not sky.
+  // The start of the track, just above the bottom margin: violet road, not sky.
   const auto road = rgb_at(*first, k_margin * k_pixels_per_unit, first->height - k_margin * k_pixels_per_unit - 5);
   const auto sky = rgb_at(*first, 2, 2);
-  EXPECT_GT(road[0], 180) << "red of the road";
-  EXPECT_LT(sky[0], road[0] - 40) << "the sky is bluer than the road";
+  EXPECT_GT(road[2], road[1] + 40) << "blue of the road over its green";
+  EXPECT_LT(road[1], sky[1] - 40) << "the sky is greener than the road";
 }
 
 }  // namespace
