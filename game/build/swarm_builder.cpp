@@ -30,8 +30,6 @@ constexpr const char* k_camera_tag = "MainCamera";
 constexpr const char* k_left_wing_name = "left_wing";
 constexpr const char* k_right_wing_name = "right_wing";
 constexpr float k_number_size = 0.5f;
-// A full ring of arrows at the core's unsquashed scale.
-constexpr float k_shadow_diameter = 2.6f;
 constexpr float k_camera_field_of_view = 60.0f;
 constexpr float k_camera_near = 0.3f;
 constexpr float k_camera_far = 220.0f;
@@ -72,10 +70,11 @@ engine::GameObject& build_swarm_tree(engine::World& world, const SwarmConfig& co
   auto& number = add_label(text, k_number_size);
   auto& number_helper = label.add_component<ArrowNumberHelper>();
 
-  engine::GameObject& shadow = add_shadow(root, k_shadow_diameter);
+  // Sized by the arrows it falls under, from the first frame on.
+  engine::GameObject& shadow = add_shadow(root, 0.0f);
   auto& shadow_follow = shadow.add_component<ShadowFollowHelper>();
   shadow_follow.target = core.transform();
-  shadow_follow.diameter = k_shadow_diameter;
+  shadow_follow.light_direction = sun_direction();
 
   engine::GameObject& effect = world.create_object(k_consume_effect_name, &root.transform());
   effect.transform().set_local_position(k_core_position);

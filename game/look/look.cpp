@@ -101,6 +101,8 @@ engine::GameObject& add_sun(engine::World& world) {
   return sun;
 }
 
+engine::Vec3 sun_direction() { return engine::rotate(engine::quat_from_euler(k_sun_angles), engine::k_forward); }
+
 engine::TextMesh& add_label(engine::GameObject& object, float size) {
   auto& label = object.add_component<engine::TextMesh>();
   label.set_size(size);

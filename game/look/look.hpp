@@ -38,6 +38,8 @@ engine::GameObject& add_shadow(engine::GameObject& object, float diameter);
 engine::Sky world_sky();
 // The scene's one light: warm, from above and in front of what faces the swarm.
 engine::GameObject& add_sun(engine::World& world);
+// The way its light travels, for what must fall in with it before the scene has it.
+engine::Vec3 sun_direction();
 // White with a dark outline, readable over sky and road alike; `size` is the line height.
 engine::TextMesh& add_label(engine::GameObject& object, float size);
 

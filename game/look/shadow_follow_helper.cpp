@@ -1,17 +1,78 @@
 #include "game/look/shadow_follow_helper.hpp"
 
+#include <algorithm>
+#include <array>
+
+#include <glm/common.hpp>
+
 #include "engine/core/transform.hpp"
 
 namespace ZandrelSkyvane {
+namespace {
+
+// An arrow's half extent across and along its length at scale 1: arrows are about one unit long
+// and a fifth of one wide.
+constexpr engine::Vec3 k_arrow_half{0.1f, 0.0f, 0.5f};
+// The blob's soft rim fades from a fifth of its radius outward, so it is drawn wider than what
+// casts it for its dark middle to match.
+constexpr float k_blob_over_footprint = 1.5f;
+// A light this close to level would throw the blob out of sight.
+constexpr float k_min_light_fall = 0.2f;
+
+struct Box {
+  engine::Vec3 low{0.0f};
+  engine::Vec3 high{0.0f};
+};
+
+// The box round the target's children in its own space; false with none.
+bool footprint_of(const engine::Transform& target, Box& box) {
+  if (target.child_count() == 0) return false;
+  box.low = engine::Vec3(1e30f);
+  box.high = engine::Vec3(-1e30f);
+  for (const engine::Transform* arrow : target.children()) {
+    const engine::Vec3 half = k_arrow_half * arrow->local_scale();
+    box.low = glm::min(box.low, arrow->local_position() - half);
+    box.high = glm::max(box.high, arrow->local_position() + half);
+  }
+  return true;
+}
+
+// The box's level cross-section through its middle, in the ground's space.
+Box on_ground(const Box& box, const engine::Transform& target, const engine::Transform& ground) {
+  const float y = (box.low.y + box.high.y) * 0.5f;
+  const std::array<engine::Vec3, 4> corners = {engine::Vec3{box.low.x, y, box.low.z}, engine::Vec3{box.high.x, y, box.low.z},
+                                               engine::Vec3{box.low.x, y, box.high.z}, engine::Vec3{box.high.x, y, box.high.z}};
+  Box level{engine::Vec3(1e30f), engine::Vec3(-1e30f)};
+  for (const engine::Vec3& corner : corners) {
+    const engine::Vec3 p = ground.inverse_transform_point(target.transform_point(corner));
+    level.low = glm::min(level.low, p);
+    level.high = glm::max(level.high, p);
+  }
+  return level;
+}
+
+}  // namespace
 
 void ShadowFollowHelper::late_update() {
   const engine::Transform* followed = target.get();
-  if (!followed) return;
-  const engine::Vec3 at = followed->local_position();
-  const engine::Vec3 scale = transform().local_scale();
-  const float width = diameter * followed->local_scale().x;
-  transform().set_local_position({at.x, transform().local_position().y, at.z});
-  transform().set_local_scale({width, scale.y, width});
+  const engine::Transform* ground = transform().parent();
+  if (!followed || !ground) return;
+  const float thickness = transform().local_scale().y;
+  Box box;
+  if (!footprint_of(*followed, box)) {
+    transform().set_local_scale({0.0f, thickness, 0.0f});
+    return;
+  }
+  const Box level = on_ground(box, *followed, *ground);
+  // From the middle of the arrows along the light down to the shadow's own height.
+  const engine::Vec3 middle = (level.low + level.high) * 0.5f;
+  engine::Vec3 light = engine::Vec3(ground->world_to_local() * engine::Vec4(light_direction, 0.0f));
+  light.y = std::min(light.y, -k_min_light_fall);
+  const float height = transform().local_position().y;
+  const engine::Vec3 at = middle + light * ((middle.y - height) / -light.y);
+  const engine::Vec3 size = (level.high - level.low) * k_blob_over_footprint;
+  transform().set_local_position({at.x, height, at.z});
+  transform().set_local_scale({size.x, thickness, size.z});
 }
 
 }  // namespace ZandrelSkyvane

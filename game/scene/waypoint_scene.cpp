@@ -43,7 +43,6 @@ constexpr float k_flight_wave = 1.0f;
 constexpr int k_flight_waves_per_lap = 3;
 constexpr float k_flight_speed = 6.0f;
 constexpr float k_flyer_scale = 2.2f;
-constexpr float k_flyer_shadow = 1.2f;
 constexpr const char* k_flyer_model = "arrow_elemental";
 
 constexpr engine::Vec3 k_camera_position{0.0f, 17.0f, -14.0f};
@@ -131,9 +130,7 @@ MoveHelper& add_flyer(engine::World& world) {
   helper.move(flight_loop(), k_flight_speed);
   // On the ground under the flight, so its height reads.
   engine::GameObject& ground = world.create_object("Flyer shadow");
-  auto& follow = add_shadow(ground, k_flyer_shadow).add_component<ShadowFollowHelper>();
-  follow.target = flyer.transform();
-  follow.diameter = k_flyer_shadow;
+  add_shadow(ground, 0.0f).add_component<ShadowFollowHelper>().target = flyer.transform();
   return helper;
 }
 

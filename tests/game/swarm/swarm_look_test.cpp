@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <memory>
 
 #include "engine/view/camera.hpp"
 #include "engine/view/view_system.hpp"
 #include "game/build/swarm_builder.hpp"
+#include "game/look/look.hpp"
 #include "game/swarm/arrow_number_helper.hpp"
 #include "game/swarm/camera_follow_helper.hpp"
 #include "tests/game/swarm/swarm_test_world.hpp"
@@ -81,16 +83,50 @@ TEST_F(SwarmLookTest, TheSwarmStaysInThePictureThroughTheCheckPointSwingAndTheSp
   EXPECT_NEAR(rig.local_euler_angles().x, 21.373f, 1e-3f);
 }
 
-TEST_F(SwarmLookTest, TheBlobShadowStaysOnTheGroundUnderTheSteeringCore) {
-  lay_out(20);
-  world_.step(1);
-  core().set_local_position(core().local_position() + Vec3(1.5f, 0.0f, 0.0f));
+struct ShadowCase {
+  const char* name;
+  std::int32_t arrows;
+  float steer;  // the core's sideways move after the lay-out
+};
+
+// Wherever the arrows are and however many, the blob lies where the sun casts their middle and
+// is as wide as they spread, not a fixed disc under the core.
+TEST_F(SwarmLookTest, TheBlobShadowCoversTheVisibleArrowsWhereTheSunCastsThem) {
+  const ShadowCase cases[] = {{"one arrow", 1, 0.0f}, {"a few rings", 20, 0.0f}, {"full, steered", 100, 1.5f}};
+  for (const ShadowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    lay_out(c.arrows);
+    world_.step(1);
+    core().set_local_position(core().local_position() + Vec3(c.steer, 0.0f, 0.0f));
+    world_.step(1);
+    const engine::Transform* shadow = root().find("shadow");
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_EQ(visible(), c.arrows);
+
+    Vec3 low = root().inverse_transform_point(core().child(0).position()), high = low;
+    for (const engine::Transform* arrow : core().children()) {
+      low = glm::min(low, root().inverse_transform_point(arrow->position()));
+      high = glm::max(high, root().inverse_transform_point(arrow->position()));
+    }
+    const Vec3 middle = (low + high) * 0.5f;
+    const Vec3 sun = sun_direction();
+    const Vec3 at = root().inverse_transform_point(shadow->position());
+    const Vec3 cast = middle + sun * ((middle.y - at.y) / -sun.y);
+    EXPECT_NEAR(at.x, cast.x, 1e-3f);
+    EXPECT_NEAR(at.z, cast.z, 1e-3f);
+    EXPECT_LT(at.y, 0.1f);
+    const float spread = high.x - low.x;
+    EXPECT_GT(shadow->local_scale().x, spread);
+    EXPECT_LT(shadow->local_scale().x, spread * 1.6f + 0.5f);
+  }
+}
+
+TEST_F(SwarmLookTest, NoArrowsCastNoShadow) {
+  lay_out(0);
   world_.step(1);
   const engine::Transform* shadow = root().find("shadow");
   ASSERT_NE(shadow, nullptr);
-  EXPECT_NEAR(shadow->position().x, core().position().x, 1e-4f);
-  EXPECT_NEAR(shadow->position().z, core().position().z, 1e-4f);
-  EXPECT_LT(shadow->position().y, 0.1f + root().position().y);
+  EXPECT_EQ(shadow->local_scale().x * shadow->local_scale().z, 0.0f);
 }
 
 }  // namespace
