@@ -5,13 +5,13 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/view/camera.hpp"
 #include "game/build/arrow_pool.hpp"
 #include "game/data/skin_data.hpp"
 #include "game/flow/login_controller.hpp"
 #include "game/host/td_scenes.hpp"
 #include "game/scene/game_config.hpp"
 #include "game/state/holder.hpp"
+#include "game/ui/entry_backdrop_builder.hpp"
 #include "game/ui/ui_layout.hpp"
 #include "game/ui/ui_pictures.hpp"
 
@@ -23,12 +23,13 @@ using ui_layout::place;
 using ui_layout::stretch;
 using ui_layout::write;
 
-constexpr ui_layout::Look k_background{"sky"};
 constexpr ui_layout::Look k_button{ui_pictures::k_button, {1.0f, 0.72f, 0.16f, 1.0f}};
 constexpr engine::Vec4 k_label_colour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Vec2 k_title_size{900.0f, 240.0f};
 constexpr engine::Vec2 k_title_position{0.0f, -420.0f};
 constexpr int k_title_font_size = 140;
+constexpr engine::Vec2 k_title_shadow_offset{0.0f, -10.0f};
+constexpr engine::Vec4 k_title_shadow_colour{0.08f, 0.16f, 0.4f, 0.45f};
 constexpr engine::Vec2 k_button_size{520.0f, 170.0f};
 constexpr engine::Vec2 k_button_position{0.0f, 420.0f};
 constexpr int k_label_font_size = 80;
@@ -52,12 +53,6 @@ void build_analytics(engine::World& world, const GameConfig& config) {
   world.dont_destroy_on_load(object);
 }
 
-// The start screen is all UI: the camera only clears to the sky behind it.
-void build_camera(engine::World& world) {
-  engine::GameObject& camera = world.create_object("Main Camera");
-  camera.add_component<engine::Camera>().set_layer_mask(0);
-}
-
 void build_start_screen(engine::World& world, const GameConfig& config) {
   engine::GameObject& canvas = world.create_object("Canvas");
   canvas.add_component<engine::Canvas>();
@@ -65,10 +60,10 @@ void build_start_screen(engine::World& world, const GameConfig& config) {
   canvas.add_component<engine::AudioSource>();
   auto& login = canvas.add_component<LoginController>();
 
-  engine::GameObject& background = world.create_object("background", &canvas.transform());
-  stretch(background);
-  paint(background, k_background, true);
-
+  // A soft dark copy just below the title keeps it readable over the sky's pale parts.
+  engine::GameObject& shade = world.create_object("title_shadow", &canvas.transform());
+  place(shade, engine::Vec2{0.5f, 1.0f}, k_title_position + k_title_shadow_offset, k_title_size);
+  write(shade, config.title, k_title_font_size, k_title_shadow_colour);
   engine::GameObject& title = world.create_object("title", &canvas.transform());
   place(title, engine::Vec2{0.5f, 1.0f}, k_title_position, k_title_size);
   write(title, config.title, k_title_font_size, k_label_colour);
@@ -94,7 +89,7 @@ void build_entry_scene(engine::World& world, const GameConfig& config,
   build_holder(world, config, clips);
   build_pool_controller(world);
   build_analytics(world, config);
-  build_camera(world);
+  build_entry_backdrop(world, config.swarm);
   build_start_screen(world, config);
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/view/view_system.hpp"
+#include "game/arrows/game_pool_item_type.hpp"
 #include "game/arrows/game_pool_controller.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/host/td_scenes.hpp"
@@ -15,6 +17,8 @@
 
 namespace ZandrelSkyvane {
 namespace {
+
+constexpr const char* k_record_key = "ZandrelSkyvaneZandrelSkyvane.PlayerData";
 
 class EntrySceneTest : public GameTestWorld {};
 
@@ -35,6 +39,44 @@ TEST_F(EntrySceneTest, EntrySceneBringsTheProcessWideObjectsFromTheConfig) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->get_component<engine::Text>()->text(), config.title);
 }
+
+struct BackdropCase {
+  const char* name;
+  const char* record;  // stored before the start; "" for a first start
+  GamePoolItemType skin;
+};
+
+class EntryBackdropTest : public GameTestWorld, public ::testing::WithParamInterface<BackdropCase> {};
+
+// Behind the title the world of a run: the road over the sea, and a swarm of the skin the
+// player has equipped, not a stock one.
+TEST_P(EntryBackdropTest, TheTitleStandsOverTheRoadTheSeaAndTheEquippedSkinsSwarm) {
+  if (*GetParam().record) {
+    ASSERT_TRUE(store_->set(k_record_key, GetParam().record));
+  }
+  world_.view().set_extracting(true);
+  world_.view().set_target_size(540, 960);
+  start_app();
+  world_.step(1);
+  const engine::RenderFrame& frame = world_.view().frame();
+  ASSERT_EQ(frame.cameras.size(), 1u);
+  EXPECT_TRUE(frame.cameras[0].sky.sea);
+  const engine::MeshId arrow = world_.view().model(game_pool_item_swarm_model(GetParam().skin));
+  int arrows = 0;
+  bool road = false;
+  for (const engine::MeshItem& item : frame.meshes) {
+    arrows += item.mesh == arrow ? 1 : 0;
+    const engine::MeshData* mesh = world_.view().assets().meshes.get(item.mesh);
+    road = road || (mesh && mesh->name == "road");
+  }
+  EXPECT_GT(arrows, 10);
+  EXPECT_TRUE(road);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, EntryBackdropTest,
+                         ::testing::Values(BackdropCase{"FirstStart", "", GamePoolItemType::FishboneArrow},
+                                           BackdropCase{"RedEquipped", R"({"choice_arrow":3})", GamePoolItemType::RedArrow}),
+                         [](const ::testing::TestParamInfo<BackdropCase>& p) { return std::string(p.param.name); });
 
 class StartButtonTest : public GameTestWorld, public ::testing::WithParamInterface<bool> {};
 
