@@ -19,6 +19,7 @@
 #include "engine/view/text_mesh.hpp"
 #include "game/build/enemy_builder.hpp"
 #include "game/build/finish_builder.hpp"
+#include "game/look/cloud_look.hpp"
 #include "game/look/gate_look.hpp"
 #include "game/look/look.hpp"
 #include "game/look/road_look.hpp"
@@ -238,6 +239,7 @@ engine::GameObject& build_map(engine::World& world, const MapFile& map, const st
   engine::GameObject& road = build_road(world, map, root, helper);
   const TrackLine line = track_line_of(map.road);
   add_road_look(road, line.points());
+  add_clouds(world.create_object("Clouds", &root.transform()), line.points());
   build_gates(world, map, line, root);
   build_enemies(world, map, line, root);
   build_finish(world, map, line, root, helper);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/view/camera.hpp"
+#include "game/look/cloud_look.hpp"
 #include "game/look/look.hpp"
 #include "game/look/road_look.hpp"
 #include "game/look/shadow_follow_helper.hpp"
@@ -52,6 +53,7 @@ void add_road(engine::World& world) {
   std::vector<engine::Vec3> track;
   for (float z = k_road_start; z <= k_road_end; z += k_road_step) track.push_back({road_x(z), 0.0f, z});
   add_road_look(world.create_object("road"), track);
+  add_clouds(world.create_object("clouds"), track);
 }
 
 void add_swarm(engine::World& world, const SwarmConfig& config) {

@@ -20,6 +20,7 @@ std::vector<ModelEntry> arrow_swarm_models();
 std::vector<ModelEntry> enemy_models();
 // Gates, podium, markers, coin, shadow and the plain box; standing on y = 0, facing -z.
 std::vector<ModelEntry> track_models();
-
+// What the world around the road is made of: clouds sitting on y = 0.
+std::vector<ModelEntry> scenery_models();
 
 }  // namespace modelgen

@@ -24,6 +24,7 @@
 #include "game/track/base_portal.hpp"
 #include "game/track/path_defind.hpp"
 #include "game/track/podium.hpp"
+#include "game/track/road_width.hpp"
 
 namespace ZandrelSkyvane {
 namespace {
@@ -88,6 +89,43 @@ TEST_F(MapLookTest, TheRoadIsOneMeshUnderTheWholeSampledTrack) {
     }
     for (const Vec3& p : map.get_component<PathDefind>()->path)
       EXPECT_TRUE(glm::all(glm::lessThanEqual(low, p)) && glm::all(glm::lessThanEqual(p, high))) << p.x << " " << p.z;
+    world_.destroy_immediate(map);
+  }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// Level distance from `p` to the track's polyline.
+float distance_to_track(Vec3 p, const std::vector<Vec3>& track) {
+  float best = 1e30f;
+  for (std::size_t i = 0; i + 1 < track.size(); ++i) {
+    const glm::vec2 a{track[i].x, track[i].z}, b{track[i + 1].x, track[i + 1].z}, q{p.x, p.z};
+    const float t = glm::dot(b - a, b - a) > 0.0f ? std::clamp(glm::dot(q - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f) : 0.0f;
+    best = std::min(best, glm::distance(q, a + (b - a) * t));
+  }
+  return best;
+}
+
+// Clouds may never come between the camera, above the road, and the swarm on it: each one's top
+// is under the road and its near side clear of the road's edge, also past the track's end, under
+// the podium row.
+TEST_F(MapLookTest, CloudsLieUnderTheRoadAndClearOfItsSidesAllTheWayToThePodiums) {
+  constexpr float k_cloud_half_width = 1.8f, k_cloud_height = 1.5f;  // the model's, at scale 1
+  for (std::int32_t n = 0; n < k_hand_made_maps; ++n) {
+    SCOPED_TRACE("map_" + std::to_string(n));
+    engine::GameObject& map = load(n);
+    const engine::Transform* clouds = map.transform().find("Clouds");
+    ASSERT_NE(clouds, nullptr);
+    const std::vector<Vec3>& track = map.get_component<PathDefind>()->path;
+    const Vec3 end = track.back(), out = glm::normalize(track.back() - track[track.size() - 2]);
+    float furthest = 0.0f;
+    for (const engine::Transform* cloud : clouds->children()) {
+      const float scale = cloud->local_scale().x;
+      EXPECT_LT(cloud->position().y + scale * k_cloud_height, end.y - 2.0f);
+      EXPECT_GT(distance_to_track(cloud->position(), track) - scale * k_cloud_half_width, k_road_half_width);
+      furthest = std::max(furthest, glm::dot(cloud->position() - end, out));
+    }
+    EXPECT_GT(clouds->child_count(), 10);
+    EXPECT_GT(furthest, 100.0f) << "clouds go on under the podium row";
     world_.destroy_immediate(map);
   }
   EXPECT_TRUE(errors_.empty()) << errors_.front();
