@@ -67,6 +67,9 @@ void ShadowFollowHelper::late_update() {
   // From the middle of the arrows along the light down to the shadow's own height.
   const engine::Vec3 middle = (level.low + level.high) * 0.5f;
   engine::Vec3 light = engine::Vec3(ground->world_to_local() * engine::Vec4(light_direction, 0.0f));
+  // Only the sun's lean along the ground's forward: cast sideways, a blob beside the arrows
+  // reads as off from them rather than as their shadow.
+  light.x = 0.0f;
   light.y = std::min(light.y, -k_min_light_fall);
   const float height = transform().local_position().y;
   const engine::Vec3 at = middle + light * ((middle.y - height) / -light.y);

@@ -11,7 +11,8 @@ namespace ZandrelSkyvane {
 
 // Keeps a blob shadow on the ground under the visible arrows of a sibling that steers and
 // squashes (the swarm's core): the blob covers their footprint, however many rings they fill
-// or however wide the wall, and lies where the sun casts it, so it meets the arrows on screen.
+// or however wide the wall, and lies where the sun casts it along the ground's forward, so it
+// meets the arrows on screen.
 // With no arrow shown there is no shadow.
 class ShadowFollowHelper : public engine::Component {
  public:

@@ -109,7 +109,8 @@ TEST_F(SwarmLookTest, TheBlobShadowCoversTheVisibleArrowsWhereTheSunCastsThem) {
       high = glm::max(high, root().inverse_transform_point(arrow->position()));
     }
     const Vec3 middle = (low + high) * 0.5f;
-    const Vec3 sun = sun_direction();
+    // Cast along the sun's lean forward; its sideways lean is left out.
+    const Vec3 sun = Vec3(root().world_to_local() * engine::Vec4(sun_direction(), 0.0f)) * Vec3(0.0f, 1.0f, 1.0f);
     const Vec3 at = root().inverse_transform_point(shadow->position());
     const Vec3 cast = middle + sun * ((middle.y - at.y) / -sun.y);
     EXPECT_NEAR(at.x, cast.x, 1e-3f);
