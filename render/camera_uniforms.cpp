@@ -15,7 +15,8 @@ CameraUniforms camera_uniforms(const engine::CameraView& camera) {
   CameraUniforms u;
   const Mat4 projection = gl_clip_from_engine_clip() * camera.projection;
   u.view_projection = projection * camera.view;
-  u.sky_inverse = glm::inverse(projection * Mat4(glm::mat3(camera.view)));
+  u.sky_view_projection = projection * Mat4(glm::mat3(camera.view));
+  u.sky_inverse = glm::inverse(u.sky_view_projection);
   u.position = camera.position;
   u.right = {camera.view[0][0], camera.view[1][0], camera.view[2][0]};
   u.up = {camera.view[0][1], camera.view[1][1], camera.view[2][1]};

@@ -7,7 +7,8 @@ namespace render {
 
 struct CameraUniforms {
   Mat4 view_projection{1.0f};  // world to OpenGL clip space
-  Mat4 sky_inverse{1.0f};      // OpenGL clip to world direction, rotation only
+  Mat4 sky_view_projection{1.0f};  // world direction to OpenGL clip space, rotation only
+  Mat4 sky_inverse{1.0f};          // and back
   Vec3 position{0.0f};
   Vec3 right{1.0f, 0.0f, 0.0f};
   Vec3 up{0.0f, 1.0f, 0.0f};

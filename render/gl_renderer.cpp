@@ -137,8 +137,7 @@ void GlRenderer::draw_camera(const engine::RenderFrame& frame, const engine::Cam
     // Drawn after the opaque meshes, the sky fills only the pixels they left.
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
-    p.sky.draw(u, camera.sky);
-    ++stats_.draw_calls;
+    stats_.draw_calls += p.sky.draw(u, camera.sky);
     glDepthFunc(GL_LESS);
   }
 

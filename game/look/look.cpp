@@ -30,8 +30,8 @@ constexpr float k_sea_level = -28.0f;
 constexpr engine::Vec3 k_sea_colour{0.1f, 0.5f, 0.74f};
 constexpr float k_sea_haze = 380.0f;
 constexpr engine::Vec3 k_land_colour{0.3f, 0.6f, 0.5f};
-// About 2.5 degrees: low islands far off.
-constexpr float k_land_height = 0.045f;
+// About 3.5 degrees: low islands far off.
+constexpr float k_land_height = 0.06f;
 
 struct LookMaterials {
   std::array<engine::MaterialId, 3> ids{};
