@@ -22,9 +22,9 @@ constexpr float k_model_half_width = 1.8f;
 constexpr float k_model_height = 1.5f;
 constexpr float k_min_scale = 2.0f;
 constexpr float k_scale_range = 3.0f;
-constexpr float k_clear_of_road = 4.0f;  // between the road's edge and a cloud's near side
+constexpr float k_clear_of_road = 9.0f;  // between the road's edge and a cloud's near side
 constexpr float k_spread = 30.0f;        // how much further out they may lie
-constexpr float k_min_drop = 3.0f;       // from the road down to a cloud's top
+constexpr float k_min_drop = 6.0f;       // from the road down to a cloud's top
 constexpr float k_drop_range = 14.0f;
 
 // 0..1, the same for the same number and draw on every machine.
