@@ -10,7 +10,7 @@ namespace {
 constexpr Vec4 k_cloud_top{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vec4 k_cloud_side{0.93f, 0.95f, 1.0f, 1.0f};
 constexpr Vec4 k_cloud_under{0.74f, 0.8f, 0.95f, 1.0f};
-constexpr int k_puff_sides = 7;
+constexpr int k_puff_sides = 6;
 
 struct Puff {
   Vec3 centre;
@@ -21,8 +21,7 @@ struct Puff {
 constexpr Puff k_puffs[] = {{{0.0f, 0.3f, 0.0f}, 1.0f},
                             {{1.1f, 0.2f, 0.2f}, 0.75f},
                             {{-1.05f, 0.15f, -0.1f}, 0.7f},
-                            {{0.35f, 0.25f, -0.6f}, 0.6f},
-                            {{-0.4f, 0.15f, 0.65f}, 0.55f}};
+                            {{0.2f, 0.2f, 0.7f}, 0.6f}};
 
 engine::ModelData cloud() {
   MeshBuilder b;
@@ -32,8 +31,7 @@ engine::ModelData cloud() {
     b.lathe(p.centre, {0.0f, 1.0f, 0.0f},
             {{bottom, r * 0.8f, k_cloud_under},
              {0.0f, r, k_cloud_side},
-             {r * 0.5f, r * 0.8f, k_cloud_top},
-             {r * 0.85f, r * 0.4f, k_cloud_top},
+             {r * 0.6f, r * 0.7f, k_cloud_top},
              {r, 0.0f, k_cloud_top}},
             k_puff_sides, static_cast<float>(p.radius * 90.0f));
   }
