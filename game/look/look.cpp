@@ -82,14 +82,12 @@ engine::GameObject& add_shadow(engine::GameObject& object, float diameter) {
 }
 
 engine::Sky world_sky() {
-  engine::Sky sky;
-  sky.sea = true;
-  sky.sea_level = k_sea_level;
-  sky.sea_colour = k_sea_colour;
-  sky.sea_haze = k_sea_haze;
-  sky.land_colour = k_land_colour;
-  sky.land_height = k_land_height;
-  return sky;
+  return {.sea = true,
+          .sea_level = k_sea_level,
+          .sea_colour = k_sea_colour,
+          .sea_haze = k_sea_haze,
+          .land_colour = k_land_colour,
+          .land_height = k_land_height};
 }
 
 engine::GameObject& add_sun(engine::World& world) {
