@@ -37,7 +37,7 @@ struct Sky {
   bool sea = false;
   float sea_level = 0.0f;        // world y of its surface; a camera below it sees no sea
   Vec3 sea_colour{0.16f, 0.56f, 0.78f};
-  float sea_haze = 150.0f;       // distance over which the sea is two thirds haze
+  float sea_haze = 150.0f;       // distance at which the sea is half haze
   Vec3 land_colour{0.36f, 0.62f, 0.66f};
   float land_height = 0.0f;      // tangent of the islands' highest peak above the horizon; 0 for none
 };
