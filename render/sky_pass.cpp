@@ -10,8 +10,10 @@
 namespace render {
 namespace {
 
-// As skyline.vert makes them: two ridges of 192 facets, two triangles a facet.
-constexpr GLsizei k_skyline_vertices = 2 * 192 * 6;
+// Round the ring of islands: enough that its hills read as hills, few enough to stay angular.
+constexpr GLsizei k_skyline_facets = 192;
+// Two ridges, two triangles a facet.
+constexpr GLsizei k_skyline_vertices = 2 * k_skyline_facets * 6;
 
 }  // namespace
 
@@ -30,6 +32,7 @@ engine::Result<SkyPass> SkyPass::create(GlApi api) {
   pass.skyline_ = std::move(skyline.value());
   pass.skyline_view_projection_ = pass.skyline_.uniform("u_view_projection");
   pass.skyline_height_ = pass.skyline_.uniform("u_height");
+  pass.skyline_facets_ = pass.skyline_.uniform("u_facets");
   pass.skyline_land_ = pass.skyline_.uniform("u_land");
   pass.skyline_horizon_ = pass.skyline_.uniform("u_horizon");
   pass.vertex_array_ = GlVertexArray::generate();
@@ -52,6 +55,7 @@ int SkyPass::draw(const CameraUniforms& camera, const engine::Sky& sky) {
   skyline_.use();
   glUniformMatrix4fv(skyline_view_projection_, 1, GL_FALSE, glm::value_ptr(camera.sky_view_projection));
   glUniform1f(skyline_height_, sky.land_height);
+  glUniform1i(skyline_facets_, k_skyline_facets);
   glUniform3fv(skyline_land_, 1, glm::value_ptr(sky.land_colour));
   glUniform3fv(skyline_horizon_, 1, glm::value_ptr(sky.horizon));
   glDrawArrays(GL_TRIANGLES, 0, k_skyline_vertices);

@@ -21,7 +21,7 @@ class SkyPass {
   ShaderProgram program_;
   int inverse_view_projection_ = -1, top_ = -1, horizon_ = -1, sea_ = -1, viewer_ = -1;
   ShaderProgram skyline_;
-  int skyline_view_projection_ = -1, skyline_height_ = -1, skyline_land_ = -1, skyline_horizon_ = -1;
+  int skyline_view_projection_ = -1, skyline_height_ = -1, skyline_facets_ = -1, skyline_land_ = -1, skyline_horizon_ = -1;
   GlVertexArray vertex_array_;  // core profiles draw nothing without one
 };
 

@@ -3,10 +3,10 @@
 // horizon up to the ridge, the far and paler ridge first so that the near one covers it.
 uniform mat4 u_view_projection;  // of the camera's rotation only
 uniform float u_height;          // the tallest peak's rise over the horizon, as a slope
+uniform int u_facets;            // straight edges round the ring
 
 flat out float v_haze;
 
-const int k_facets = 192;
 const int k_corner_step[6] = int[6](0, 1, 1, 0, 1, 0);
 const int k_corner_top[6] = int[6](0, 0, 1, 0, 1, 1);
 
@@ -22,9 +22,9 @@ float ridge(float x, vec3 phase) {
 
 void main() {
   int corner = gl_VertexID % 6;
-  int facet = (gl_VertexID / 6) % k_facets;
-  bool near = gl_VertexID >= 6 * k_facets;
-  float around = float(facet + k_corner_step[corner]) / float(k_facets);
+  int facet = (gl_VertexID / 6) % u_facets;
+  bool near = gl_VertexID >= 6 * u_facets;
+  float around = float(facet + k_corner_step[corner]) / float(u_facets);
   float angle = around * 6.2831853;
   float rise = 0.0;
   if (k_corner_top[corner] == 1) {
