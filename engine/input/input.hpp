@@ -13,6 +13,16 @@ namespace engine {
 
 class World;
 
+// How far in from each edge the screen is covered (a notch, rounded corners, a home bar), in
+// screen pixels.
+struct ScreenInsets {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+  friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
+};
+
 class Input {
  public:
   // Latches at the start of each frame, in the input phase.
@@ -26,6 +36,7 @@ class Input {
   void pointer_up(float x, float y);
   // Takes effect at once: the windowing layer reports it between frames.
   void set_screen_size(int width, int height);
+  void set_safe_insets(ScreenInsets insets) { safe_insets_ = insets; }
 
   bool went_down() const { return went_down_; }
   bool held() const { return held_; }
@@ -34,6 +45,7 @@ class Input {
   // Where the latest press happened, in this frame or an earlier one.
   Vec2 press_position() const { return press_position_; }
   Vec2 screen_size() const { return screen_size_; }
+  ScreenInsets safe_insets() const { return safe_insets_; }
   // This frame's events in the order they came; consecutive moves are merged into the last one.
   const std::vector<PointerEvent>& events() const { return frame_events_; }
 
@@ -49,6 +61,7 @@ class Input {
   Vec2 position_{0.0f};
   Vec2 press_position_{0.0f};
   Vec2 screen_size_;
+  ScreenInsets safe_insets_;
   bool raw_down_ = false;
   bool went_down_ = false;
   bool held_ = false;
