@@ -9,6 +9,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/safe_area.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ui/button_helper.hpp"
 #include "game/ui/game_ui_controller.hpp"
@@ -95,6 +96,13 @@ engine::GameObject& round_button(engine::World& world, const char* name, engine:
   return button;
 }
 
+// Fills the screen less what a notch or a home bar covers.
+engine::GameObject& safe_child(engine::World& world, const char* name, engine::GameObject& parent) {
+  engine::GameObject& object = child(world, name, parent.transform());
+  object.add_component<engine::SafeArea>();
+  return object;
+}
+
 engine::Transform& slot(engine::World& world, const char* name, engine::GameObject& parent, Vec2 anchor,
                         Vec2 position, Vec2 size) {
   engine::GameObject& object = child(world, name, parent.transform());
@@ -102,44 +110,43 @@ engine::Transform& slot(engine::World& world, const char* name, engine::GameObje
   return object.transform();
 }
 
-void build_start_screen(engine::World& world, engine::GameObject& root, GameUIController& hud,
+void build_start_screen(engine::World& world, engine::GameObject& screen, GameUIController& hud,
                         const UiConfig& config) {
-  hud.btn_set = slot(world, "btn_set", root, k_top_right, k_set_position, k_set_size);
-  hud.btn_shop = slot(world, "btn_shop", root, k_middle_right, k_shop_position, k_side_size);
-  hud.btn_ad = slot(world, "btn_ad", root, k_middle_left, k_ad_position, k_side_size);
-  hud.btn_arrow = slot(world, "btn_arrow", root, k_bottom_center, k_arrow_position, k_upgrade_size);
-  hud.btn_coin = slot(world, "btn_coin", root, k_bottom_center, k_coin_position, k_upgrade_size);
+  hud.btn_set = slot(world, "btn_set", screen, k_top_right, k_set_position, k_set_size);
+  hud.btn_shop = slot(world, "btn_shop", screen, k_middle_right, k_shop_position, k_side_size);
+  hud.btn_ad = slot(world, "btn_ad", screen, k_middle_left, k_ad_position, k_side_size);
+  hud.btn_arrow = slot(world, "btn_arrow", screen, k_bottom_center, k_arrow_position, k_upgrade_size);
+  hud.btn_coin = slot(world, "btn_coin", screen, k_bottom_center, k_coin_position, k_upgrade_size);
   round_button(world, "set", *hud.btn_set, k_set_look, "icon_settings", "", hud, &GameUIController::on_click_set);
   round_button(world, "shop", *hud.btn_shop, k_shop_look, "icon_shop", config.texts.shop, hud,
                &GameUIController::on_click_shop);
   round_button(world, "ad", *hud.btn_ad, k_ad_look, "icon_no_ads", config.texts.no_ads, hud,
                &GameUIController::on_click_ad);
-  engine::Transform& more = slot(world, "btn_more", root, k_middle_left, k_more_position, k_set_size);
+  engine::Transform& more = slot(world, "btn_more", screen, k_middle_left, k_more_position, k_set_size);
   round_button(world, "more", more, k_more_look, "icon_more", "", hud, &GameUIController::on_click_more);
   hud.btn_more = more.game_object();
 
   engine::GameObject& tips =
-      painted_child(world, "item_tips", root.transform(), k_bottom_center, k_tips_position, k_tips_size, k_bar);
+      painted_child(world, "item_tips", screen.transform(), k_bottom_center, k_tips_position, k_tips_size, k_bar);
   fill_label(world, tips.transform(), config.texts.tips, k_tips_font, k_white);
   hud.item_tips = tips.transform();
 
   engine::GameObject& hand =
-      painted_child(world, "item_hand", root.transform(), k_bottom_center, k_hand_position, k_hand_size, k_hand);
+      painted_child(world, "item_hand", screen.transform(), k_bottom_center, k_hand_position, k_hand_size, k_hand);
   auto& swipe = hand.add_component<engine::Animator>();
   swipe.add_state(config.clip("HandSwipeClip"));
   swipe.play("HandSwipeClip");
   hud.item_hand = hand.transform();
 
-  engine::GameObject& start =
-      button_child(world, "btn_start", root.transform(), k_bottom_center, k_start_position, k_start_size, k_start, {});
+  engine::GameObject& start = button_child(world, "btn_start", screen.transform(), k_bottom_center, k_start_position,
+                                           k_start_size, k_start, {});
   start.add_component<ButtonHelper>().on_main = true;
   fill_label(world, start.transform(), config.texts.start, k_start_font, k_white);
   hud.btn_start = start;
 }
 
 void build_top_bar(engine::World& world, engine::GameObject& root, GameUIController& hud, const UiConfig& config) {
-  engine::GameObject& bar = child(world, "top_bar", root.transform());
-  stretch(bar);
+  engine::GameObject& bar = safe_child(world, "top_bar", root);
 
   engine::GameObject& coins =
       painted_child(world, "coin_bar", bar.transform(), k_top_left, k_coin_bar_position, k_coin_bar_size, k_bar);
@@ -169,7 +176,7 @@ GameUIController& build_hud(engine::World& world, const UiConfig& config) {
   auto& hud = root.add_component<GameUIController>();
   hud.can_start_game = config.can_start_game;
 
-  build_start_screen(world, root, hud, config);
+  build_start_screen(world, safe_child(world, k_start_screen_name, root), hud, config);
   stretch(child(world, k_screens_name, root.transform()));
   build_top_bar(world, root, hud, config);
   return hud;

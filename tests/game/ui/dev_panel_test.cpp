@@ -86,8 +86,8 @@ TEST_F(DevPanelTest, AddedArrowsRaiseTheLevelLayTheSwarmOutAndRefreshTheButtons)
   ASSERT_TRUE(ui_.click("btn_add_arrow"));
   EXPECT_EQ(record().arrow_increase, 5);
   EXPECT_EQ(arrows(), 5);
-  EXPECT_EQ(text_of("btn_arrow/pulse/upgrade_arrow/level"), "5");
-  EXPECT_EQ(text_of("btn_arrow/pulse/upgrade_arrow/price/consume"), "3200");
+  EXPECT_EQ(text_of("start_screen/btn_arrow/pulse/upgrade_arrow/level"), "5");
+  EXPECT_EQ(text_of("start_screen/btn_arrow/pulse/upgrade_arrow/price/consume"), "3200");
   type("-100");
   ASSERT_TRUE(ui_.click("btn_add_arrow"));
   EXPECT_EQ(record().arrow_increase, 1) << "a level never goes below 1";

@@ -227,7 +227,7 @@ TEST_P(SuccessAdvance, AdvancesTheLevelSavesItAndLoadsTheNextMapOnClose) {
   EXPECT_EQ(custom_events().back(), "Map_" + std::to_string(record().realy_level) + " 进入=1");
   EXPECT_EQ(text_of("top_bar/level_bar/level_text"), "14");
   EXPECT_TRUE(hud().can_start_game);
-  EXPECT_TRUE(shown("btn_start"));
+  EXPECT_TRUE(shown("start_screen/btn_start"));
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

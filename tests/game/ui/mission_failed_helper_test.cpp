@@ -43,7 +43,7 @@ TEST_F(MissionFailedHelperTest, ReportsTheLossOnceInAndRestartReloadsTheSameMap)
   EXPECT_EQ(record().realy_level, 3);
   EXPECT_EQ(text_of("top_bar/level_bar/level_text"), "9");
   EXPECT_TRUE(hud().can_start_game);
-  EXPECT_TRUE(shown("btn_start"));
+  EXPECT_TRUE(shown("start_screen/btn_start"));
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 

@@ -134,7 +134,7 @@ TEST_F(SetLayerHelperTest, OnlyThePartnerChannelKeepsItsTwoButtons) {
   enter_game();
   EXPECT_EQ(hud().transform().find(std::string(k_card) + "btn_ke"), nullptr);
   EXPECT_EQ(hud().transform().find(std::string(k_card) + "btn_lian"), nullptr);
-  EXPECT_FALSE(shown("btn_more"));
+  EXPECT_FALSE(shown("start_screen/btn_more"));
 }
 
 TEST_F(SetLayerHelperTest, ThePartnerChannelsServiceButtonOpensAPanelThatClosesItself) {
@@ -143,7 +143,7 @@ TEST_F(SetLayerHelperTest, ThePartnerChannelsServiceButtonOpensAPanelThatClosesI
   start_app(config);
   ASSERT_TRUE(world_.load_scene(k_game_scene_name));
   world_.step(2);
-  EXPECT_TRUE(shown("btn_more"));
+  EXPECT_TRUE(shown("start_screen/btn_more"));
   open_panel();
   ASSERT_TRUE(ui_.click("btn_ke"));
   EXPECT_TRUE(shown(std::string(k_content) + "/ke"));

@@ -13,8 +13,8 @@
 namespace ZandrelSkyvane {
 namespace {
 
-constexpr const char* k_arrow = "btn_arrow/pulse/upgrade_arrow";
-constexpr const char* k_coin = "btn_coin/pulse/upgrade_coin";
+constexpr const char* k_arrow = "start_screen/btn_arrow/pulse/upgrade_arrow";
+constexpr const char* k_coin = "start_screen/btn_coin/pulse/upgrade_coin";
 
 // What one button shows after a refresh.
 struct Look {
