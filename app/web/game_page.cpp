@@ -24,6 +24,23 @@ constexpr double k_max_pixel_ratio = 2.0;
 // clang-format off
 EM_JS(double, canvas_left, (), { return Module.canvas.getBoundingClientRect().left; });
 EM_JS(double, canvas_top, (), { return Module.canvas.getBoundingClientRect().top; });
+// How far in from an edge (0 left, 1 top, 2 right, 3 bottom) the screen covers the canvas, in page
+// pixels. Script reads env(safe-area-inset-*) only through a style: the page's #safe-area probe
+// covers the window with them as its padding.
+EM_JS(double, canvas_inset, (int edge), {
+  const probe = document.getElementById("safe-area");
+  if (!probe) return 0;
+  const style = getComputedStyle(probe);
+  const view = probe.getBoundingClientRect();
+  const canvas = Module.canvas.getBoundingClientRect();
+  const covered = [
+    view.left + parseFloat(style.paddingLeft) - canvas.left,
+    view.top + parseFloat(style.paddingTop) - canvas.top,
+    canvas.right - (view.right - parseFloat(style.paddingRight)),
+    canvas.bottom - (view.bottom - parseFloat(style.paddingBottom)),
+  ];
+  return Math.max(0, covered[edge]);
+});
 // clang-format on
 
 }  // namespace
@@ -105,6 +122,8 @@ void GamePage::update_sizes() {
   engine::Input* in = input();
   if (!in) return;
   in->set_screen_size(width, height);
+  const auto inset = [this](int edge) { return static_cast<float>(canvas_inset(edge) * scale_); };
+  in->set_safe_insets({inset(0), inset(1), inset(2), inset(3)});
   sizes_known_ = true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The game's canvas on a web page, as the window is on a desktop: a WebGL 2 context for the
 // renderer's GLES 3.0 path, the page's touches and mouse as the engine's primary pointer, the
-// canvas's pixel size as the screen, and the real clock. The canvas fills a portrait page; the
-// page's style letterboxes it on a landscape screen. A hidden page (another tab, a locked
-// phone) is the game in the background: the sound holds and the time away is not a frame.
+// canvas's pixel size as the screen with the edges a notch or a home bar covers as its insets,
+// and the real clock. The canvas fills a portrait page; the page's style letterboxes it on a
+// landscape screen. A hidden page (another tab, a locked phone) is the game in the background:
+// the sound holds and the time away is not a frame.
 #include <emscripten/html5.h>
 
 #include <filesystem>

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/analytics_sink.hpp"
 #include "app/bot.hpp"
 #include "app/frame_moment.hpp"
@@ -10,6 +12,8 @@
 #include "app/web/local_storage_store.hpp"
 #include "app/web/openal_audio_backend.hpp"
 #include "engine/core/log.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace app::web {
 namespace {
@@ -18,8 +22,20 @@ constexpr double k_frame_delta = 1.0 / 60.0;
 
 // What the page's script and a browser test can see of the run.
 // clang-format off
-EM_JS(void, report_first_frame, (), { Module.skyvane.firstFrameMs = performance.now(); });
+EM_JS(void, report_first_frame, (), {
+  Module.skyvane.firstFrameMs = performance.now();
+  Module.skyvane.onFirstFrame();
+});
 EM_JS(void, report_held, (double at), { Module.skyvane.heldAt = at; });
+// Canvas pixels to page pixels.
+EM_JS(void, report_button_list, (const char* json), {
+  const box = Module.canvas.getBoundingClientRect();
+  const ratio = Module.canvas.width / box.width;
+  Module.skyvane.buttons = JSON.parse(UTF8ToString(json)).map(function(b) {
+    return {name: b.name, x: box.left + b.x / ratio, y: box.top + b.y / ratio, width: b.width / ratio,
+            height: b.height / ratio};
+  });
+});
 // The analytics lines, for the page's script to forward.
 EM_JS(void, report_event, (const char* line), { Module.skyvane.events.push(UTF8ToString(line)); });
 // clang-format on
@@ -94,6 +110,16 @@ bool WebGame::run_to_moment() {
   report_drawn();
   report_held(world_.time().real_time);
   return false;
+}
+
+void WebGame::report_buttons() {
+  nlohmann::json list = nlohmann::json::array();
+  for (engine::Button* button : world_.find_objects_of_type<engine::Button>()) {
+    const engine::Rect r = engine::RectTransform::of(button->game_object()).screen_rect();
+    list.push_back({{"name", button->game_object().name()}, {"x", r.x}, {"y", r.y}, {"width", r.width},
+                    {"height", r.height}});
+  }
+  report_button_list(list.dump().c_str());
 }
 
 void WebGame::report_drawn() {

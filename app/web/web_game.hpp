@@ -31,6 +31,9 @@ class WebGame {
 
   // One frame; false once the game quit or the moment was reached.
   bool run_frame();
+  // Hands the page's script the active buttons, each by name and where it is in page pixels, as
+  // Module.skyvane.buttons: a browser test taps them and checks they are clear of the insets.
+  void report_buttons();
 
  private:
   explicit WebGame(const Options& options);

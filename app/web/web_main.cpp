@@ -63,11 +63,18 @@ void fail(const std::string& problem) {
   show_problem(line.c_str());
 }
 
+// The page's one game, once it runs.
+app::web::WebGame* g_game = nullptr;
+
 void frame(void* game) {
   if (!static_cast<app::web::WebGame*>(game)->run_frame()) emscripten_cancel_main_loop();
 }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void skyvane_list_buttons() {
+  if (g_game) g_game->report_buttons();
+}
 
 int main() {
   // The console is the page's debug log.
@@ -85,6 +92,7 @@ int main() {
     return 0;
   }
   // The game lives as long as the page: the loop never returns here.
-  emscripten_set_main_loop_arg(frame, game.value().release(), 0, EM_TRUE);
+  g_game = game.value().release();
+  emscripten_set_main_loop_arg(frame, g_game, 0, EM_TRUE);
   return 0;
 }
