@@ -5,14 +5,10 @@
 // Needs `scripts/web --build-only` first; CI runs it after that.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { delimiter, dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launch, output, root, serve } from './page_support.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const output = join(root, 'build', 'web', 'test');
 const recordKey = 'ZandrelSkyvaneZandrelSkyvane.PlayerData';
 // The desktop's screenshot size, one page pixel per canvas pixel.
 const viewport = { width: 540, height: 960 };
@@ -28,34 +24,9 @@ let server;
 let url;
 let browser;
 
-function onPath(name) {
-  for (const folder of (process.env.PATH || '').split(delimiter)) {
-    const candidate = join(folder, name);
-    if (existsSync(candidate)) return candidate;
-  }
-  throw new Error(`${name} is not on PATH: run scripts/setup`);
-}
-
-function serve() {
-  return new Promise((resolve, reject) => {
-    server = spawn(join(root, 'scripts', 'web'), ['--serve-only', '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('exit', (code) => reject(new Error(`scripts/web stopped with status ${code}`)));
-    server.stdout.on('data', (chunk) => {
-      const address = /http:\/\/\S+\//.exec(String(chunk));
-      if (address) resolve(address[0]);
-    });
-  });
-}
-
 before(async () => {
-  url = await serve();
-  browser = await chromium.launch({
-    executablePath: onPath('chromium'),
-    headless: true,
-    // Chromium's sandbox refuses to start as root.
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [])],
-  });
+  ({ url, server } = await serve());
+  browser = await launch();
   mkdirSync(output, { recursive: true });
 });
 
