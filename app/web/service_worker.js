@@ -6,6 +6,7 @@
 const build = '@BUILD@';
 const cacheName = `skyvane-${build}`;
 const files = @FILES@;
+const digests = new Map(files.map(({ url, integrity }) => [new URL(url, location.href).href, integrity]));
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
@@ -20,16 +21,22 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
+    // Pages still open on an older build are this worker's before their build's cache goes.
+    await self.clients.claim();
     for (const name of await caches.keys()) {
       if (name.startsWith('skyvane-') && name !== cacheName) await caches.delete(name);
     }
-    await self.clients.claim();
   })());
 });
 
 async function cached(request, key) {
-  const hit = await (await caches.open(cacheName)).match(key, { ignoreVary: true });
-  return hit || fetch(request);
+  // Looked up without opening: that would make the cache anew after a newer build took it away.
+  const hit = await caches.match(key, { cacheName, ignoreVary: true });
+  if (hit) return hit;
+  // Gone from the cache (a browser may clear it): a file of this build comes from the network
+  // only as this build has it; the page itself as the server has it now.
+  const integrity = request.mode === 'navigate' ? undefined : digests.get(request.url);
+  return fetch(integrity ? new Request(request, { integrity }) : request);
 }
 
 self.addEventListener('fetch', (event) => {
