@@ -89,7 +89,8 @@ async function startRun(page) {
 async function drag(cdp, from, dx) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [from] });
   for (let step = 1; step <= 10; ++step)
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: from.x + (dx * step) / 10, y: from.y }] });
+    await cdp.send('Input.dispatchTouchEvent',
+      { type: 'touchMove', touchPoints: [{ x: from.x + (dx * step) / 10, y: from.y }] });
   await new Promise((resolve) => setTimeout(resolve, 300));
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
@@ -117,7 +118,7 @@ async function pictureWithInsets(page, path) {
   await page.evaluate(() => document.querySelectorAll('.inset-shade').forEach((shade) => shade.remove()));
 }
 
-test('on a phone the page plays a level by touch, sharp at the capped ratio and with no button under an inset', async () => {
+test('on a phone the page plays a level by touch, sharp at the capped ratio, no button under an inset', async () => {
   const { context, page, cdp, problems } = await openPhone(served.url);
   const canvas = await page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -179,20 +180,20 @@ test('the manifest parses and names icons that exist at their sizes, and large f
       const { headers, body } = await fetchRaw(served.url + name, `${encoding}, identity`);
       assert.equal(headers['content-encoding'], encoding, name);
       assert.equal(headers.vary, 'Accept-Encoding', name);
-      assert.ok(body.length < plain.body.length / 2, `${name} as ${encoding}: ${body.length} of ${plain.body.length} bytes`);
+      assert.ok(body.length < plain.body.length / 2,
+        `${name} as ${encoding}: ${body.length} of ${plain.body.length} bytes`);
     }
   }
 });
 
 test('after one visit the page starts and plays offline; the first visit sends at most 1.5 MB', async () => {
   const context = await browser.newContext(phone);
-  let sent = 0;
   // The page's requests and its service worker's.
-  context.on('requestfinished', (request) => {
-    request.sizes().then((sizes) => { sent += sizes.responseHeadersSize + sizes.responseBodySize; }, () => {});
-  });
+  const sizes = [];
+  context.on('requestfinished', (request) => sizes.push(request.sizes()));
   const { page, problems } = await openPhone(served.url, context);
   await page.evaluate(() => navigator.serviceWorker.ready);
+  const sent = (await Promise.all(sizes)).reduce((bytes, s) => bytes + s.responseHeadersSize + s.responseBodySize, 0);
   console.log(`web: a first visit sends ${sent} bytes`);
   assert.ok(sent <= firstVisitLimit, `${sent} bytes`);
 
@@ -207,7 +208,8 @@ test('after one visit the page starts and plays offline; the first visit sends a
 });
 
 // The build a page runs, as its script's address names it.
-const buildOf = (page) => page.evaluate(() => new URL(document.querySelector('script[src^="index.js"]').src).searchParams.get('v'));
+const buildOf = (page) => page.evaluate(
+  () => new URL(document.querySelector('script[src^="index.js"]').src).searchParams.get('v'));
 
 test('a new build on the server replaces the cached one on the next visit, never mixed with it', async () => {
   const folder = mkdtempSync(join(tmpdir(), 'skyvane-builds-'));
@@ -230,13 +232,15 @@ test('a new build on the server replaces the cached one on the next visit, never
     await drawn(page);
     assert.equal(await buildOf(page), first);
     await page.evaluate(async (old) => {
-      for (const end = Date.now() + 30_000; Date.now() < end; await new Promise((resolve) => setTimeout(resolve, 200))) {
+      for (const end = Date.now() + 30_000; Date.now() < end;) {
         const names = await caches.keys();
         if (names.length === 1 && names[0] !== `skyvane-${old}`) return;
+        await new Promise((resolve) => setTimeout(resolve, 200));
       }
       throw new Error('the new build was not cached in 30 s');
     }, first);
-    // The page still open asks for a file of its build, which is gone: it is refused, not given the new one.
+    // The page still open asks for a file of its build, which is gone: it is refused, not given
+    // the new build's.
     const refused = await page.evaluate((old) => fetch(`index.data?v=${old}`).then(() => false, () => true), first);
     assert.ok(refused, 'a file of the old build is refused');
 
