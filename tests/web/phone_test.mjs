@@ -20,6 +20,8 @@ const insets = { top: 47, right: 0, bottom: 34, left: 0 };
 // As far left, in page widths, as the desktop test's drag that steers through map 0's +5 gate.
 const steer = { y: 0.73, dx: -60 / 540 };
 const firstVisitLimit = 1.5e6;
+// A step that hangs fails its test instead of holding up the run.
+const limit = { timeout: 180_000 };
 
 let served;
 let browser;
@@ -95,11 +97,17 @@ async function drag(cdp, from, dx) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// Whether a button overlaps a strip an inset covers.
 function underAnInset(b) {
   const { width, height } = phone.viewport;
-  const onScreen = b.x < width && b.x + b.width > 0 && b.y < height && b.y + b.height > 0;
-  return onScreen && (b.y < insets.top || b.y + b.height > height - insets.bottom || b.x < insets.left ||
-    b.x + b.width > width - insets.right);
+  const strips = [
+    { x: 0, y: 0, width, height: insets.top },
+    { x: 0, y: height - insets.bottom, width, height: insets.bottom },
+    { x: 0, y: 0, width: insets.left, height },
+    { x: width - insets.right, y: 0, width: insets.right, height },
+  ];
+  return strips.some((s) => s.width > 0 && s.height > 0 && b.x < s.x + s.width && s.x < b.x + b.width &&
+    b.y < s.y + s.height && s.y < b.y + b.height);
 }
 
 // The insets shaded over the page for a picture to look at, then taken away again.
@@ -118,7 +126,7 @@ async function pictureWithInsets(page, path) {
   await page.evaluate(() => document.querySelectorAll('.inset-shade').forEach((shade) => shade.remove()));
 }
 
-test('on a phone the page plays a level by touch, sharp at the capped ratio, no button under an inset', async () => {
+test('on a phone the page plays a level by touch, sharp at the capped ratio, no button under an inset', limit, async () => {
   const { context, page, cdp, problems } = await openPhone(served.url);
   const canvas = await page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -136,11 +144,27 @@ test('on a phone the page plays a level by touch, sharp at the capped ratio, no 
   assert.ok(hud.some((b) => b.name === 'set'), hud.map((b) => b.name).join(', '));
   assert.deepEqual(hud.filter(underAnInset), [], 'the HUD');
   await pictureWithInsets(page, join(output, 'phone_hud.png'));
+  // The panels the HUD opens, while they are up.
+  for (const [open, close] of [['set', 'set_close'], ['shop', 'shop_close']]) {
+    await tap(page, open);
+    await page.waitForTimeout(1000);
+    const panel = await buttons(page);
+    assert.ok(panel.some((b) => b.name === close), panel.map((b) => b.name).join(', '));
+    assert.deepEqual(panel.filter(underAnInset), [], `the panel ${open} opens`);
+    await tap(page, close);
+    await page.waitForTimeout(1000);
+  }
 
   await startRun(page);
   const { width, height } = phone.viewport;
   await drag(cdp, { x: width / 2, y: height * steer.y }, width * steer.dx);
   await eventSeen(page, /mission_(completed|failed)/, 90_000);
+  // The result screen slides in. The desktop host's stand-ins for a phone's adverts (`host_`) are
+  // its own and not the game's.
+  await page.waitForTimeout(1500);
+  const result = (await buttons(page)).filter((b) => !b.name.startsWith('host_'));
+  assert.deepEqual(result.filter(underAnInset), [], 'the result screen');
+  await pictureWithInsets(page, join(output, 'phone_result.png'));
   const kinds = (await page.evaluate(() => Module.skyvane.events.map((line) => JSON.parse(line).kind)));
   assert.ok(kinds.includes('mission_completed'), `the swarm steered left wins map 0; events: ${kinds.join(', ')}`);
   assert.deepEqual(problems, []);
@@ -158,7 +182,7 @@ function fetchRaw(url, encoding) {
   });
 }
 
-test('the manifest parses and names icons that exist at their sizes, and large files go compressed', async () => {
+test('the manifest parses and names icons that exist at their sizes, and large files go compressed', limit, async () => {
   const manifest = JSON.parse((await fetchRaw(`${served.url}manifest.webmanifest`, '')).body);
   assert.equal(manifest.name, 'Skyvane');
   assert.equal(manifest.display, 'fullscreen');
@@ -186,14 +210,20 @@ test('the manifest parses and names icons that exist at their sizes, and large f
   }
 });
 
-test('after one visit the page starts and plays offline; the first visit sends at most 1.5 MB', async () => {
+test('after one visit the page starts and plays offline; the first visit sends at most 1.5 MB', limit, async () => {
   const context = await browser.newContext(phone);
-  // The page's requests and its service worker's.
+  // The page's requests and its service worker's. The browser's own fetch of the worker's script
+  // does not always report its sizes: that one is asked for again below.
+  const worker = `${served.url}sw.js`;
   const sizes = [];
-  context.on('requestfinished', (request) => sizes.push(request.sizes()));
+  context.on('requestfinished', (request) => {
+    if (request.url() !== worker) sizes.push(request.sizes());
+  });
   const { page, problems } = await openPhone(served.url, context);
   await page.evaluate(() => navigator.serviceWorker.ready);
-  const sent = (await Promise.all(sizes)).reduce((bytes, s) => bytes + s.responseHeadersSize + s.responseBodySize, 0);
+  const script = await fetchRaw(worker, 'br, gzip');
+  const sent = (await Promise.all(sizes)).reduce((bytes, s) => bytes + s.responseHeadersSize + s.responseBodySize,
+    script.body.length + JSON.stringify(script.headers).length);
   console.log(`web: a first visit sends ${sent} bytes`);
   assert.ok(sent <= firstVisitLimit, `${sent} bytes`);
 
@@ -211,7 +241,7 @@ test('after one visit the page starts and plays offline; the first visit sends a
 const buildOf = (page) => page.evaluate(
   () => new URL(document.querySelector('script[src^="index.js"]').src).searchParams.get('v'));
 
-test('a new build on the server replaces the cached one on the next visit, never mixed with it', async () => {
+test('a new build on the server replaces the cached one on the next visit, never mixed with it', limit, async () => {
   const folder = mkdtempSync(join(tmpdir(), 'skyvane-builds-'));
   const site = join(folder, 'site');
   const second = join(folder, 'page');
