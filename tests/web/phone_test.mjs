@@ -159,11 +159,9 @@ test('on a phone the page plays a level by touch, sharp at the capped ratio, no 
   const { width, height } = phone.viewport;
   await drag(cdp, { x: width / 2, y: height * steer.y }, width * steer.dx);
   await eventSeen(page, /mission_(completed|failed)/, 90_000);
-  // The result screen slides in. The desktop host's stand-ins for a phone's adverts (`host_`) are
-  // its own and not the game's.
+  // The result screen slides in.
   await page.waitForTimeout(1500);
-  const result = (await buttons(page)).filter((b) => !b.name.startsWith('host_'));
-  assert.deepEqual(result.filter(underAnInset), [], 'the result screen');
+  assert.deepEqual((await buttons(page)).filter(underAnInset), [], 'the result screen');
   await pictureWithInsets(page, join(output, 'phone_result.png'));
   const kinds = (await page.evaluate(() => Module.skyvane.events.map((line) => JSON.parse(line).kind)));
   assert.ok(kinds.includes('mission_completed'), `the swarm steered left wins map 0; events: ${kinds.join(', ')}`);
