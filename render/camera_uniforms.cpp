@@ -23,6 +23,7 @@ CameraUniforms camera_uniforms(const engine::CameraView& camera) {
   u.fog_colour = camera.sky.horizon;
   const float range = std::max(camera.sky.fog_end - camera.sky.fog_start, 1e-3f);
   u.fog = {camera.sky.fog_start, 1.0f / range};
+  if (camera.near_fade.on()) u.near_fade = {camera.near_fade.start, 1.0f / (camera.near_fade.end - camera.near_fade.start)};
   return u;
 }
 

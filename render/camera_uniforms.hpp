@@ -14,6 +14,7 @@ struct CameraUniforms {
   Vec3 up{0.0f, 1.0f, 0.0f};
   Vec3 fog_colour{1.0f};
   Vec2 fog{0.0f};  // start, 1 / (end - start)
+  Vec2 near_fade{0.0f};  // start, 1 / (end - start); 0 for none
 };
 
 // The engine's clip space has depth 0..1 and OpenGL's -1..1; x and y already agree, so this

@@ -35,6 +35,7 @@ engine::Result<MeshPass> MeshPass::create(GlApi api) {
     v.texture = v.program.uniform("u_texture");
     v.fog_colour = v.program.uniform("u_fog_colour");
     v.fog = v.program.uniform("u_fog");
+    v.near_fade = v.program.uniform("u_near_fade");
   }
   pass.instances_ = StreamBuffer::create();
   return pass;
@@ -60,6 +61,7 @@ void MeshPass::draw(const MeshBatch& batch, const CameraUniforms& camera, const 
   glUniform3fv(v.fog_colour, 1, glm::value_ptr(camera.fog_colour));
   const Vec2 fog = material.fog ? camera.fog : Vec2(0.0f);
   glUniform2fv(v.fog, 1, glm::value_ptr(fog));
+  glUniform2fv(v.near_fade, 1, glm::value_ptr(camera.near_fade));
   if (texture != 0) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -26,7 +26,7 @@ class MeshPass {
  private:
   struct Variant {
     ShaderProgram program;
-    int view_projection, camera_position, colour, light_direction, light_colour, ambient, texture, fog_colour, fog;
+    int view_projection, camera_position, colour, light_direction, light_colour, ambient, texture, fog_colour, fog, near_fade;
   };
   static constexpr int k_shadings = 3;
   MeshPass() = default;

@@ -1,5 +1,7 @@
 #include "render/text_layout.hpp"
 
+#include <glm/geometric.hpp>
+
 #include "render/sdf_font.hpp"
 
 namespace render {
@@ -76,6 +78,15 @@ void layout_text(const SdfFont& font, std::string_view utf8, float line_height, 
     });
     if (end >= utf8.size() && at >= utf8.size()) break;
   }
+}
+
+Mat4 facing(const Mat4& world, Vec3 viewer) {
+  const Vec3 to_viewer = viewer - Vec3(world[3]);
+  if (glm::dot(to_viewer, Vec3(world[2])) <= 0.0f) return world;
+  Mat4 turned = world;
+  turned[0] = -world[0];
+  turned[2] = -world[2];
+  return turned;
 }
 
 }  // namespace render

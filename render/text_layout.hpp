@@ -22,6 +22,10 @@ struct GlyphQuad {
 void layout_text(const SdfFont& font, std::string_view utf8, float line_height, engine::Alignment alignment,
                  const engine::Rect& box, std::vector<GlyphQuad>& out);
 
+// A label's plane as a viewer at `viewer` should see it: one seen from behind (its plane faces
+// -z of `world`) is turned half round its own up axis, so it never reads mirrored.
+Mat4 facing(const Mat4& world, Vec3 viewer);
+
 // The next codepoint at `at`, which moves past it; U+FFFD for a broken sequence.
 char32_t next_codepoint(std::string_view utf8, std::size_t& at);
 

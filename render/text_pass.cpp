@@ -22,6 +22,7 @@ engine::Result<TextPass> TextPass::create(GlApi api, SdfFont font) {
   pass.atlas_uniform_ = p.uniform("u_atlas");
   pass.fog_colour_ = p.uniform("u_fog_colour");
   pass.fog_ = p.uniform("u_fog");
+  pass.near_fade_ = p.uniform("u_near_fade");
   pass.atlas_ = GpuTexture::upload(pass.font_.atlas_width(), pass.font_.atlas_height(), GpuTexture::Format::r8,
                                    pass.font_.atlas(), false);
 
@@ -66,7 +67,8 @@ void TextPass::add(const engine::TextItem& text, const CameraUniforms& camera) {
     const Vec3 up = camera.up * glm::length(Vec3(text.world[1]));
     emit(s, [&](Vec2 p) { return origin + right * p.x - up * p.y; });
   } else {
-    emit(s, [&](Vec2 p) { return Vec3(text.world * Vec4(p.x, -p.y, 0.0f, 1.0f)); });
+    const Mat4 plane = facing(text.world, camera.position);
+    emit(s, [&](Vec2 p) { return Vec3(plane * Vec4(p.x, -p.y, 0.0f, 1.0f)); });
   }
 }
 
@@ -82,6 +84,7 @@ void TextPass::draw(const CameraUniforms& camera) {
   glUniform3fv(camera_position_, 1, glm::value_ptr(camera.position));
   glUniform3fv(fog_colour_, 1, glm::value_ptr(camera.fog_colour));
   glUniform2fv(fog_, 1, glm::value_ptr(camera.fog));
+  glUniform2fv(near_fade_, 1, glm::value_ptr(camera.near_fade));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.id());
   glUniform1i(atlas_uniform_, 0);

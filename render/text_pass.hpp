@@ -46,7 +46,7 @@ class TextPass {
   SdfFont font_;
   ShaderProgram program_;
   GpuTexture atlas_;
-  int view_projection_ = -1, camera_position_ = -1, atlas_uniform_ = -1, fog_colour_ = -1, fog_ = -1;
+  int view_projection_ = -1, camera_position_ = -1, atlas_uniform_ = -1, fog_colour_ = -1, fog_ = -1, near_fade_ = -1;
   TriangleStream triangles_;
   std::vector<GlyphQuad> quads_;
   std::vector<Vertex> vertices_;

@@ -22,6 +22,10 @@ class Camera : public ViewComponent<Camera, &ViewRegistry::cameras> {
   float near_clip() const { return near_; }
   float far_clip() const { return far_; }
   void set_clip_planes(float near_plane, float far_plane);
+  // What comes nearer than the fade's end fades out, so nothing passing the lens fills the
+  // picture; a camera that follows something keeps the fade short of it.
+  NearFade near_fade() const { return near_fade_; }
+  void set_near_fade(NearFade fade) { near_fade_ = fade; }
   const Sky& sky() const { return sky_; }
   void set_sky(const Sky& sky) { sky_ = sky; }
   std::uint32_t layer_mask() const { return layer_mask_; }
@@ -52,6 +56,7 @@ class Camera : public ViewComponent<Camera, &ViewRegistry::cameras> {
   float near_ = 0.3f;
   float far_ = 300.0f;
   Sky sky_;
+  NearFade near_fade_;
   std::uint32_t layer_mask_ = ~0u;
   int depth_ = 0;
   bool clears_ = true;

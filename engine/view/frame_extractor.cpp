@@ -18,6 +18,10 @@ void FrameExtractor::extract(const ViewRegistry& registry, const UiSystem* ui, R
                              RenderFrame& frame) {
   frame.clear();
   frame.target = target;
+  frame.safe_area = {static_cast<float>(target.width) * safe_insets_.left,
+                     static_cast<float>(target.height) * safe_insets_.top,
+                     static_cast<float>(target.width) * (1.0f - safe_insets_.left - safe_insets_.right),
+                     static_cast<float>(target.height) * (1.0f - safe_insets_.top - safe_insets_.bottom)};
   add_cameras(registry, frame);
   frame.light = {};
   const Light* light = nullptr;
@@ -27,6 +31,7 @@ void FrameExtractor::extract(const ViewRegistry& registry, const UiSystem* ui, R
   add_meshes_and_texts(registry, frame);
   add_particles(registry, frame);
   if (ui) ui_.extract(*ui, resources, frame);
+  kept_.place(frame, ui_.sprites(), resources);
 }
 
 void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& frame) {
@@ -49,6 +54,7 @@ void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& fram
     view.target = camera->target();
     view.layer_mask = camera->layer_mask();
     view.clear = camera->clears();
+    view.near_fade = camera->near_fade();
     view.sky = camera->sky();
   }
 }
@@ -62,8 +68,13 @@ void FrameExtractor::add_meshes_and_texts(const ViewRegistry& registry, RenderFr
           {m->mesh(), m->material(), m->game_object().transform().synced_world(), m->tint(), m->layer()});
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;
-    frame.texts.push_back({frame.keep(t->text()), t->game_object().transform().synced_world(), t->size(), t->color(),
-                           t->outline_color(), t->outline(), t->alignment(), t->billboard(), t->layer()});
+    const TextItem item{frame.keep(t->text()), t->game_object().transform().synced_world(), t->size(), t->color(),
+                        t->outline_color(), t->outline(), t->alignment(), t->billboard(), t->layer()};
+    if (t->kept_readable()) {
+      frame.kept_labels.push_back({item, frame.keep(t->backing().sprite), t->backing().color, {}});
+    } else {
+      frame.texts.push_back(item);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // lists are reused, so once their capacities have grown a frame allocates nothing.
 #include <vector>
 
+#include "engine/view/kept_label_placer.hpp"
 #include "engine/view/render_frame.hpp"
 #include "engine/view/ui_extractor.hpp"
 
@@ -20,6 +21,7 @@ class FrameExtractor {
   // World transforms must be current (the frame extracts after their sync).
   void extract(const ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
                RenderFrame& frame);
+  void set_safe_insets(ScreenInsets insets) { safe_insets_ = insets; }
 
  private:
   void add_cameras(const ViewRegistry& registry, RenderFrame& frame);
@@ -28,6 +30,8 @@ class FrameExtractor {
 
   ViewAssets& assets_;
   UiExtractor ui_;
+  KeptLabelPlacer kept_;
+  ScreenInsets safe_insets_;
   std::vector<const Camera*> camera_order_;
 };
 

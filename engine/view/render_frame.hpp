@@ -42,6 +42,14 @@ struct Sky {
   float land_height = 0.0f;      // tangent of the islands' highest peak above the horizon; 0 for none
 };
 
+// Depths ahead of the camera (along its forward axis) over which what comes near the lens fades
+// out: gone nearer than `start`, whole from `end` on. Both 0: nothing fades.
+struct NearFade {
+  float start = 0.0f;
+  float end = 0.0f;
+  bool on() const { return end > start; }
+};
+
 // projection * view takes a world point to clip space with x right, y up and depth z/w from 0
 // at the near plane to 1 at the far one (a left-handed perspective, clip w = distance ahead of
 // the camera). The only conversion left to a renderer is its own depth range: OpenGL's -1..1
@@ -53,6 +61,7 @@ struct CameraView {
   Viewport viewport;
   std::uint32_t layer_mask = ~0u;  // meshes and texts whose layer bit is in the mask
   bool clear = true;               // draw the sky before this camera's items
+  NearFade near_fade;
   RenderTargetId target;           // none: the screen; else the viewport is the target's size
   Sky sky;
 };
@@ -123,6 +132,24 @@ struct UiItem {
   Rect clip;  // pixels; draw only inside it when clipped
 };
 
+// A label kept readable over the world (the swarm's count): extracted as the world shows it, then
+// placed by the view on the screen and drawn among the UI items, before the canvases.
+struct KeptLabel {
+  TextItem text;
+  std::string_view backing_sprite;  // a 9-sliced UI picture behind the text; empty for none
+  Vec4 backing_color{0.0f};
+  Rect box;                         // pixels, backing included; empty where no camera shows it
+};
+
+// Fractions of the target's size kept clear at each edge: a phone's cut-outs, its system bars
+// and the HUD's counters. What must stay readable stays inside.
+struct ScreenInsets {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+};
+
 // Ids whose assets went since the last frame: a renderer frees what it made of them.
 struct ReleasedAssets {
   std::vector<MeshId> meshes;
@@ -145,10 +172,12 @@ struct RenderFrame {
   RenderFrame& operator=(RenderFrame&&) = default;
 
   Viewport target;                  // the whole drawable, pixels
+  Rect safe_area;                   // pixels of the target that no edge insets take
   std::vector<CameraView> cameras;  // in drawing order
   LightView light;
   std::vector<MeshItem> meshes;
   std::vector<TextItem> texts;
+  std::vector<KeptLabel> kept_labels;
   std::vector<ParticleQuad> particle_quads;
   std::vector<ParticleBatch> particles;
   std::vector<UiItem> ui;           // drawn last, over every camera
@@ -167,6 +196,7 @@ struct RenderFrame {
     cameras.clear();
     meshes.clear();
     texts.clear();
+    kept_labels.clear();
     particle_quads.clear();
     particles.clear();
     ui.clear();

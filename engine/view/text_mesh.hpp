@@ -32,6 +32,18 @@ class TextMesh : public ViewComponent<TextMesh, &ViewRegistry::texts> {
   void set_billboard(bool on) { billboard_ = on; }
   std::uint32_t layer() const { return layer_; }
   void set_layer(std::uint32_t layer) { layer_ = layer; }
+  // Kept readable on screen (see KeptLabel): at a readable size on this backing, inside the safe
+  // area and clear of every other label, as near to its place in the world as that allows.
+  struct Backing {
+    std::string sprite;  // a UI picture; empty for none
+    Vec4 color{0.0f};
+  };
+  bool kept_readable() const { return kept_readable_; }
+  const Backing& backing() const { return backing_; }
+  void keep_readable(Backing backing) {
+    kept_readable_ = true;
+    backing_ = std::move(backing);
+  }
 
  private:
   std::string text_;
@@ -42,6 +54,8 @@ class TextMesh : public ViewComponent<TextMesh, &ViewRegistry::texts> {
   Alignment alignment_ = Alignment::middle_center;
   bool billboard_ = false;
   std::uint32_t layer_ = 0;
+  bool kept_readable_ = false;
+  Backing backing_;
 };
 
 }  // namespace engine

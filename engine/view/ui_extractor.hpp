@@ -17,6 +17,8 @@ class UiExtractor {
  public:
   explicit UiExtractor(ViewAssets& assets) : sprites_(assets) {}
   void extract(const UiSystem& ui, Resources* resources, RenderFrame& frame);
+  // The pictures it has loaded, for others who draw UI pictures into the frame.
+  SpriteTextures& sprites() { return sprites_; }
 
  private:
   SpriteTextures sprites_;

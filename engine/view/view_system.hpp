@@ -36,6 +36,8 @@ class ViewSystem {
   // The drawable's size in pixels; the cameras' aspect follows it.
   void set_target_size(int width, int height) { target_ = {0, 0, width, height}; }
   Viewport target() const { return target_; }
+  // What of the drawable's edges labels kept readable stay clear of (RenderFrame::safe_area).
+  void set_safe_insets(ScreenInsets insets) { extractor_.set_safe_insets(insets); }
 
   // Run by the world after late updates and the transform sync.
   void extract();

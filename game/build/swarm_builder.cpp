@@ -36,6 +36,9 @@ constexpr float k_camera_far = 220.0f;
 // The core's lowest place in the picture (-1 its bottom edge): over the podiums the swarm stays
 // in the lower third, clear of the screen's bottom strip.
 constexpr float k_core_lowest_in_picture = -0.45f;
+// Depths ahead of the lens: short of the swarm, which rides about 5.7 ahead, so only what passes
+// between the two fades.
+constexpr engine::NearFade k_camera_near_fade{1.5f, 3.5f};
 
 engine::ParticleSettings consume_effect(const SwarmConsumeEffectConfig& c) {
   engine::ParticleSettings s;
@@ -67,7 +70,7 @@ engine::GameObject& build_swarm_tree(engine::World& world, const SwarmConfig& co
   engine::GameObject& label = world.create_object(k_number_label_name, &root.transform());
   label.transform().set_local_position({0.0f, config.number_label_height, -k_label_behind_core});
   engine::GameObject& text = world.create_object(k_number_text_name, &label.transform());
-  auto& number = add_label(text, k_number_size);
+  auto& number = add_kept_label(text, k_number_size);
   auto& number_helper = label.add_component<ArrowNumberHelper>();
 
   // Sized by the arrows it falls under, from the first frame on.
@@ -115,6 +118,7 @@ engine::GameObject& build_swarm_tree(engine::World& world, const SwarmConfig& co
   framing.target = core.transform();
   framing.lowest = k_core_lowest_in_picture;
   lens.set_sky(world_sky());
+  lens.set_near_fade(k_camera_near_fade);
 
   return root;
 }

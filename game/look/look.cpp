@@ -20,6 +20,9 @@ constexpr float k_shadow_lift = 0.03f;
 constexpr float k_shadow_thickness = 0.02f;
 constexpr engine::Vec4 k_label_outline{0.08f, 0.1f, 0.2f, 1.0f};
 constexpr float k_label_outline_width = 0.1f;
+// The HUD counters' picture, darker, so white digits read over a white gate or a pale sky.
+constexpr const char* k_kept_label_backing = "pill";
+constexpr engine::Vec4 k_kept_label_backing_colour{0.06f, 0.08f, 0.18f, 0.55f};
 // A cool ambient keeps the shaded sides coloured.
 constexpr engine::Vec3 k_sun_angles{50.0f, 20.0f, 0.0f};
 constexpr engine::Vec3 k_sun_colour{0.78f, 0.74f, 0.66f};
@@ -106,6 +109,12 @@ engine::TextMesh& add_label(engine::GameObject& object, float size) {
   label.set_size(size);
   label.set_outline_color(k_label_outline);
   label.set_outline(k_label_outline_width);
+  return label;
+}
+
+engine::TextMesh& add_kept_label(engine::GameObject& object, float size) {
+  engine::TextMesh& label = add_label(object, size);
+  label.keep_readable({k_kept_label_backing, k_kept_label_backing_colour});
   return label;
 }
 

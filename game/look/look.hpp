@@ -42,5 +42,8 @@ engine::GameObject& add_sun(engine::World& world);
 engine::Vec3 sun_direction();
 // White with a dark outline, readable over sky and road alike; `size` is the line height.
 engine::TextMesh& add_label(engine::GameObject& object, float size);
+// A label that stays readable over everything in the world (the swarm's count): a world label
+// the view draws on a dark pill, kept on screen and clear of the other labels.
+engine::TextMesh& add_kept_label(engine::GameObject& object, float size);
 
 }  // namespace ZandrelSkyvane

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/view/view_system.hpp"
 #include "game/build/swarm_builder.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/look/look.hpp"
@@ -18,6 +19,12 @@
 #include "game/ui/upgrade_buttons_builder.hpp"
 
 namespace ZandrelSkyvane {
+namespace {
+
+// Below the HUD's counters, above where a phone's banner goes, off the rounded corners.
+constexpr engine::ScreenInsets k_safe_insets{0.04f, 0.11f, 0.04f, 0.09f};
+
+}  // namespace
 
 void build_game_scene(engine::World& world, const GameConfig& config) {
   engine::GameObject& controller = world.create_object("GameController");
@@ -33,6 +40,7 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   build_coin_animation(world, hud, config.ui);
   build_dev_panel(world, hud, config.ui);
   add_sun(world);
+  world.view().set_safe_insets(k_safe_insets);
 }
 
 }  // namespace ZandrelSkyvane

@@ -132,7 +132,6 @@ std::int32_t ArrowPapaController::get_last(std::int32_t turns) const { return po
 
 void ArrowPapaController::rearrange_arrow(std::int32_t chap) {
   if (!ready_to_check_podium) {
-    if (number_helper) number_helper->game_object().set_active(false);
     if (engine::Transform* core = arrow_core.get()) {
       core->set_local_position(k_core_position);
       core->set_local_scale({1.0f, 1.0f, arrow_core_scale_z_axis});

@@ -7,6 +7,7 @@ in float v_distance;
 uniform sampler2D u_atlas;
 uniform vec3 u_fog_colour;
 uniform vec2 u_fog;  // start, 1 / (end - start); 0 for no fog
+uniform vec2 u_near_fade;  // start, 1 / (end - start); 0 for none
 
 out vec4 frag_colour;
 
@@ -21,6 +22,8 @@ void main() {
   float shape = smoothstep(outer_edge - w, outer_edge + w, d);
   vec4 colour = mix(v_outline_colour, v_colour, fill);
   colour.a *= shape;
+  // Clip w is the depth ahead of the camera; labels are blended, so they fade by alpha.
+  if (u_near_fade.y > 0.0) colour.a *= clamp((1.0 / gl_FragCoord.w - u_near_fade.x) * u_near_fade.y, 0.0, 1.0);
   float fog = clamp((v_distance - u_fog.x) * u_fog.y, 0.0, 1.0);
   frag_colour = vec4(mix(colour.rgb, u_fog_colour, fog), colour.a);
 }
