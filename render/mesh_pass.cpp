@@ -61,7 +61,8 @@ void MeshPass::draw(const MeshBatch& batch, const CameraUniforms& camera, const 
   glUniform3fv(v.fog_colour, 1, glm::value_ptr(camera.fog_colour));
   const Vec2 fog = material.fog ? camera.fog : Vec2(0.0f);
   glUniform2fv(v.fog, 1, glm::value_ptr(fog));
-  glUniform2fv(v.near_fade, 1, glm::value_ptr(camera.near_fade));
+  const Vec2 near_fade = material.near_fade ? camera.near_fade : Vec2(0.0f);
+  glUniform2fv(v.near_fade, 1, glm::value_ptr(near_fade));
   if (texture != 0) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -16,6 +16,8 @@ struct Material {
   bool transparent = false;  // blended after the opaque items, without depth writes
   bool double_sided = false;
   bool fog = true;           // fades toward the horizon colour with distance
+  bool near_fade = true;     // fades out near the lens (CameraView::near_fade); off for the ground,
+                             // which lies under the line from the lens to what it follows
   TextureId texture;         // none: white
 };
 

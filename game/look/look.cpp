@@ -37,7 +37,7 @@ constexpr engine::Vec3 k_land_colour{0.3f, 0.6f, 0.5f};
 constexpr float k_land_height = 0.06f;
 
 struct LookMaterials {
-  std::array<engine::MaterialId, 3> ids{};
+  std::array<engine::MaterialId, 4> ids{};
 };
 
 engine::Material material_of(LookMaterial kind) {
@@ -51,6 +51,10 @@ engine::Material material_of(LookMaterial kind) {
       m.shading = engine::Shading::shadow;
       m.color = {0.0f, 0.05f, 0.2f, 0.35f};
       m.transparent = true;
+      m.near_fade = false;  // on the ground, like the road under it
+      break;
+    case LookMaterial::ground:
+      m.near_fade = false;
       break;
     case LookMaterial::solid:
       break;

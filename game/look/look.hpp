@@ -24,6 +24,7 @@ enum class LookMaterial {
   solid,   // lit, opaque
   glass,   // lit, translucent and double-sided: gate panels
   shadow,  // a soft dark blob
+  ground,  // lit, opaque, never faded near the lens: the road
 };
 
 // Made in the world's render assets on first use, then shared.

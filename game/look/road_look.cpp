@@ -15,7 +15,7 @@ RoadLook& add_road_look(engine::GameObject& road, const std::vector<engine::Vec3
   engine::World& world = road.world();
   auto& look = road.add_component<RoadLook>();
   look.mesh = world.view().assets().meshes.add(road_ribbon(track, shape));
-  road.add_component<engine::MeshRenderer>(look.mesh, look_material(world, LookMaterial::solid));
+  road.add_component<engine::MeshRenderer>(look.mesh, look_material(world, LookMaterial::ground));
   return look;
 }
 

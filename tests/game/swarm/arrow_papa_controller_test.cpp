@@ -298,7 +298,7 @@ TEST_F(ArrowPapaControllerTest, CheckPointSprintsToTheFinishAndSwingsTheCameraOn
 
   papa_->rearrange_arrow(0);
   EXPECT_TRUE(papa_->ready_to_check_podium);
-  EXPECT_FALSE(papa_->number_helper->game_object().active_self());
+  EXPECT_TRUE(papa_->number_helper->game_object().active_self());  // the count stays shown through the climb
   EXPECT_VEC3_NEAR(core().local_position(), engine::Vec3(0.0f, 1.5f, 0.0f));
   EXPECT_VEC3_NEAR(core().local_scale(), engine::Vec3(1.0f, 1.0f, 3.0f));
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/view/camera.hpp"
+#include "engine/view/label_box.hpp"
 #include "engine/view/view_system.hpp"
 #include "game/build/swarm_builder.hpp"
 #include "game/look/look.hpp"
@@ -50,13 +51,17 @@ TEST_F(SwarmLookTest, TheGameCameraSeesTheSwarmFromBehindAndAboveWithTheCountLab
   EXPECT_LT(camera.position.z, core().position().z);
   EXPECT_GT(camera.position.y, core().position().y);
 
+  // Nothing else in the way: the count is drawn where the camera sees its label, on its backing.
   const engine::Transform& number = papa_->number_helper->number->transform();
-  const engine::TextItem* drawn = nullptr;
-  for (const engine::TextItem& t : frame().texts)
-    if (glm::distance(Vec3(t.world[3]), number.position()) < 1e-3f) drawn = &t;
-  ASSERT_NE(drawn, nullptr);
-  EXPECT_EQ(drawn->text, label());
+  ASSERT_EQ(frame().kept_labels.size(), 1u);
+  const engine::KeptLabel& drawn = frame().kept_labels.front();
+  EXPECT_EQ(drawn.text.text, label());
+  EXPECT_FALSE(drawn.backing_sprite.empty());
   EXPECT_TRUE(in_view(camera, number.position()));
+  const auto at = engine::to_screen(camera, number.position());
+  ASSERT_TRUE(at);
+  EXPECT_NEAR(drawn.box.center().x, at->pixel.x, 0.5f);
+  EXPECT_NEAR(drawn.box.center().y, at->pixel.y, 0.5f);
 }
 
 // The check point's swing aims the rig over the podiums ahead, which leaves the swarm on the

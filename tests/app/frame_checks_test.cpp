@@ -1,0 +1,233 @@
+// Whole bot runs, headless on the simulated clock, checked frame by frame on the extracted
+// picture (plain values, no pixels): what the player must read stays readable and nothing near
+// the lens fills the screen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_app.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/core/world.hpp"
+#include "engine/view/label_box.hpp"
+#include "engine/view/view_system.hpp"
+#include "game/flow/game_controller.hpp"
+#include "game/run/run.hpp"
+#include "game/swarm/arrow_papa_controller.hpp"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::CameraView;
+using engine::Rect;
+using engine::RenderFrame;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+constexpr int k_levels = 10;
+constexpr int k_width = 540;
+constexpr int k_height = 960;
+// The coverage grid: coarse, since only large shares matter.
+constexpr int k_cells_x = 54;
+constexpr int k_cells_y = 96;
+// Of the screen, the most one opaque thing near the lens may cover where it is drawn.
+constexpr float k_max_cover = 0.2f;
+// Depths ahead of the lens where a thing is near enough to fill the screen; the swarm flies
+// further ahead.
+constexpr float k_near_zone = 7.0f;
+// Nearer than this nothing is drawn at all.
+constexpr float k_lens = 0.3f;
+// Meshes whose top is this low lie on the ground, under the swarm's line of sight.
+constexpr float k_ground_top = 0.5f;
+
+const CameraView& screen_camera(const RenderFrame& frame) {
+  for (const CameraView& c : frame.cameras)
+    if (!c.target) return c;
+  return frame.cameras.front();
+}
+
+// View space: x right, y up, z the depth ahead of the camera.
+Vec3 to_view(const CameraView& camera, Vec3 world) { return Vec3(camera.view * Vec4(world, 1.0f)); }
+
+// Clips a polygon in view space to depth >= `near` (Sutherland-Hodgman on one plane).
+std::vector<Vec3> clipped(const std::vector<Vec3>& polygon, float near) {
+  std::vector<Vec3> out;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec3 a = polygon[i];
+    const Vec3 b = polygon[(i + 1) % polygon.size()];
+    if (a.z >= near) out.push_back(a);
+    if ((a.z >= near) != (b.z >= near)) out.push_back(a + (b - a) * ((near - a.z) / (b.z - a.z)));
+  }
+  return out;
+}
+
+// The screen cells (by index) whose centre an opaque mesh item covers nearer than `nearer_than`
+// and no nearer than `drawn_from`, where the renderer draws it at least half.
+int covered_cells(const engine::MeshData& mesh, const engine::Mat4& world, const CameraView& camera, float drawn_from,
+                  float nearer_than, std::vector<unsigned char>& cells) {
+  std::fill(cells.begin(), cells.end(), 0);
+  int covered = 0;
+  const engine::Mat4 to_view_m = camera.view * world;
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    std::vector<Vec3> polygon;
+    for (std::size_t k = 0; k < 3; ++k)
+      polygon.push_back(Vec3(to_view_m * Vec4(mesh.vertices[mesh.indices[t + k]].position, 1.0f)));
+    if (std::min({polygon[0].z, polygon[1].z, polygon[2].z}) >= nearer_than) continue;
+    polygon = clipped(polygon, drawn_from);
+    if (polygon.size() < 3) continue;
+    std::vector<Vec2> screen;
+    for (const Vec3& v : polygon) {
+      const Vec4 clip = camera.projection * Vec4(v, 1.0f);
+      screen.push_back({(clip.x / clip.w + 1.0f) * 0.5f * k_cells_x, (1.0f - clip.y / clip.w) * 0.5f * k_cells_y});
+    }
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (const Vec2& p : screen) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    const int x0 = std::max(0, static_cast<int>(lo.x)), x1 = std::min(k_cells_x - 1, static_cast<int>(hi.x));
+    const int y0 = std::max(0, static_cast<int>(lo.y)), y1 = std::min(k_cells_y - 1, static_cast<int>(hi.y));
+    for (std::size_t f = 1; f + 1 < screen.size(); ++f) {
+      const Vec2 a = screen[0], b = screen[f], c = screen[f + 1];
+      const Vec3 pa = polygon[0], pb = polygon[f], pc = polygon[f + 1];
+      const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+      if (std::abs(area) < 1e-9f) continue;
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+          const Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+          const float wb = ((p.x - a.x) * (c.y - a.y) - (p.y - a.y) * (c.x - a.x)) / area;
+          const float wc = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / area;
+          const float wa = 1.0f - wb - wc;
+          if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
+          // Depth along the screen is linear in 1 / depth.
+          const float depth = 1.0f / (wa / pa.z + wb / pb.z + wc / pc.z);
+          if (depth >= nearer_than) continue;
+          unsigned char& cell = cells[static_cast<std::size_t>(y * k_cells_x + x)];
+          covered += cell == 0 ? 1 : 0;
+          cell = 1;
+        }
+    }
+  }
+  return covered;
+}
+
+// Whether any vertex of the item comes nearer than `depth`: thousands of arrows a frame are
+// passed over on their bounding sphere alone.
+bool may_reach(const engine::MeshData& mesh, const engine::Mat4& world, const CameraView& camera, float depth) {
+  static std::map<const engine::MeshData*, float> radii;
+  auto [it, added] = radii.try_emplace(&mesh, 0.0f);
+  if (added)
+    for (const engine::Vertex& v : mesh.vertices) it->second = std::max(it->second, glm::length(v.position));
+  const float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+  return to_view(camera, Vec3(world[3])).z - it->second * scale < depth;
+}
+
+float top_of(const engine::MeshData& mesh, const engine::Mat4& world) {
+  float top = -1e30f;
+  for (const engine::Vertex& v : mesh.vertices) top = std::max(top, Vec3(world * Vec4(v.position, 1.0f)).y);
+  return top;
+}
+
+class FrameChecksTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir_);
+    options_.headless = true;
+    options_.bot = true;
+    options_.levels = k_levels;
+    options_.store = (dir_ / "prefs.db").string();
+    options_.log = (dir_ / "log.txt").string();
+    options_.results = (dir_ / "results.txt").string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  const fs::path dir_ = fs::temp_directory_path() / ("skyvane-frames-" + std::to_string(::getpid()));
+  Options options_;
+};
+
+TEST_F(FrameChecksTest, EveryFrameOfTenBotRunsKeepsTheCountReadableAndTheLensClear) {
+  auto game = GameApp::create(options_, SKYVANE_ASSETS_DIR);
+  ASSERT_TRUE(game) << game.error();
+  engine::World& world = game.value()->world();
+  world.view().set_target_size(k_width, k_height);
+  world.view().set_extracting(true);
+  const Rect target{0.0f, 0.0f, static_cast<float>(k_width), static_cast<float>(k_height)};
+  std::vector<unsigned char> cells(static_cast<std::size_t>(k_cells_x * k_cells_y));
+  int frames_checked = 0;
+  int failures = 0;
+  float worst_cover = 0.0f;
+  float nearest_arrow = 1e9f;
+  int all_frames = 0;
+  while (game.value()->run_frame() && failures < 10) {
+    ++all_frames;
+    if (!ZandrelSkyvane::run_of(world).under_way()) continue;
+    const RenderFrame& frame = world.view().frame();
+    ++frames_checked;
+    ASSERT_EQ(frame.kept_labels.size(), 1u);
+    const Rect count = frame.kept_labels[0].box;
+    const CameraView& camera = screen_camera(frame);
+    const std::string at = "at " + std::to_string(all_frames / 60.0);
+    ASSERT_TRUE(engine::inside(frame.safe_area, target));
+    if (!engine::inside(count, frame.safe_area) || count.width <= 0.0f) {
+      ++failures;
+      ADD_FAILURE() << at << ": the count is outside the safe area";
+    }
+    for (const engine::TextItem& t : frame.texts) {
+      const auto centre = engine::to_screen(camera, Vec3(t.world[3]));
+      if (!centre || centre->depth <= camera.near_fade.start || centre->depth >= camera.sky.fog_end) continue;
+      if (const auto box = engine::label_box(t, camera); box && engine::overlaps(*box, count)) {
+        ++failures;
+        ADD_FAILURE() << at << ": the label " << t.text << " overlaps the count";
+      }
+    }
+    for (const engine::UiItem& item : frame.ui)
+      if (item.kind == engine::UiItem::Kind::text && item.text.text != frame.kept_labels[0].text.text &&
+          engine::overlaps(item.text.rect, count)) {
+        ++failures;
+        ADD_FAILURE() << at << ": the UI text " << item.text.text << " overlaps the count";
+      }
+
+    // The swarm itself never fades.
+    const ZandrelSkyvane::ArrowPapaController* swarm = ZandrelSkyvane::GameController::instance(world)->arrow_papa.get();
+    const engine::Transform* core = swarm ? swarm->arrow_core.get() : nullptr;
+    ASSERT_NE(core, nullptr);
+    float swarm_depth = 1e9f;
+    for (const engine::Transform* arrow : core->children())
+      if (arrow->game_object().active_in_hierarchy()) swarm_depth = std::min(swarm_depth, to_view(camera, arrow->position()).z);
+    nearest_arrow = std::min(nearest_arrow, swarm_depth);
+    ASSERT_TRUE(camera.near_fade.on());
+    if (swarm_depth <= camera.near_fade.end) {
+      ++failures;
+      ADD_FAILURE() << at << ": an arrow of the swarm is " << swarm_depth << " ahead, inside the fade";
+    }
+    const float drawn_from = (camera.near_fade.start + camera.near_fade.end) * 0.5f;
+    for (const engine::MeshItem& item : frame.meshes) {
+      const engine::Material* material = world.view().assets().materials.get(item.material);
+      const engine::MeshData* mesh = world.view().assets().meshes.get(item.mesh);
+      if (!mesh || !material || material->transparent || material->shading == engine::Shading::shadow) continue;
+      if (!may_reach(*mesh, item.world, camera, k_near_zone) || top_of(*mesh, item.world) < k_ground_top) continue;
+      const int n = covered_cells(*mesh, item.world, camera, material->near_fade ? drawn_from : k_lens, k_near_zone, cells);
+      const float cover = static_cast<float>(n) / static_cast<float>(cells.size());
+      if (cover > worst_cover) std::printf("%s %.3f at %d depth %.2f\n", mesh->name.c_str(), cover, frames_checked, swarm_depth);
+      worst_cover = std::max(worst_cover, cover);
+      if (cover > k_max_cover) {
+        ++failures;
+        ADD_FAILURE() << at << ": " << mesh->name << " covers " << cover * 100.0f << "% of the screen before the swarm";
+      }
+    }
+  }
+  std::printf("frames %d worst cover %.3f nearest arrow %.2f\n", frames_checked, worst_cover, nearest_arrow);
+  EXPECT_GT(frames_checked, k_levels * 600);
+}
+
+}  // namespace
+}  // namespace app
