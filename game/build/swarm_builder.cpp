@@ -38,7 +38,7 @@ constexpr float k_camera_far = 220.0f;
 constexpr float k_core_lowest_in_picture = -0.45f;
 // Depths ahead of the lens: short of the swarm's nearest arrows, which ride 7.4 or more ahead, so
 // only what passes between the two fades.
-constexpr engine::NearFade k_camera_near_fade{3.5f, 7.0f};
+constexpr engine::NearFade k_camera_near_fade{4.5f, 7.0f};
 
 engine::ParticleSettings consume_effect(const SwarmConsumeEffectConfig& c) {
   engine::ParticleSettings s;

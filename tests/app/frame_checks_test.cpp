@@ -40,10 +40,10 @@ constexpr int k_height = 960;
 constexpr int k_cells_x = 54;
 constexpr int k_cells_y = 96;
 // Of the screen, the most one opaque thing near the lens may cover where it is drawn.
-constexpr float k_max_cover = 0.2f;
+constexpr float k_max_cover = 0.15f;
 // Depths ahead of the lens where a thing is near enough to fill the screen; the swarm flies
 // further ahead.
-constexpr float k_near_zone = 7.0f;
+constexpr float k_near_zone = 6.0f;
 // Nearer than this nothing is drawn at all.
 constexpr float k_lens = 0.3f;
 // Meshes whose top is this low lie on the ground, under the swarm's line of sight.
@@ -164,8 +164,6 @@ TEST_F(FrameChecksTest, EveryFrameOfTenBotRunsKeepsTheCountReadableAndTheLensCle
   std::vector<unsigned char> cells(static_cast<std::size_t>(k_cells_x * k_cells_y));
   int frames_checked = 0;
   int failures = 0;
-  float worst_cover = 0.0f;
-  float nearest_arrow = 1e9f;
   int all_frames = 0;
   while (game.value()->run_frame() && failures < 10) {
     ++all_frames;
@@ -203,7 +201,6 @@ TEST_F(FrameChecksTest, EveryFrameOfTenBotRunsKeepsTheCountReadableAndTheLensCle
     float swarm_depth = 1e9f;
     for (const engine::Transform* arrow : core->children())
       if (arrow->game_object().active_in_hierarchy()) swarm_depth = std::min(swarm_depth, to_view(camera, arrow->position()).z);
-    nearest_arrow = std::min(nearest_arrow, swarm_depth);
     ASSERT_TRUE(camera.near_fade.on());
     if (swarm_depth <= camera.near_fade.end) {
       ++failures;
@@ -213,19 +210,16 @@ TEST_F(FrameChecksTest, EveryFrameOfTenBotRunsKeepsTheCountReadableAndTheLensCle
     for (const engine::MeshItem& item : frame.meshes) {
       const engine::Material* material = world.view().assets().materials.get(item.material);
       const engine::MeshData* mesh = world.view().assets().meshes.get(item.mesh);
-      if (!mesh || !material || material->transparent || material->shading == engine::Shading::shadow) continue;
+      if (!mesh || !material || material->shading == engine::Shading::shadow) continue;
       if (!may_reach(*mesh, item.world, camera, k_near_zone) || top_of(*mesh, item.world) < k_ground_top) continue;
       const int n = covered_cells(*mesh, item.world, camera, material->near_fade ? drawn_from : k_lens, k_near_zone, cells);
       const float cover = static_cast<float>(n) / static_cast<float>(cells.size());
-      if (cover > worst_cover) std::printf("%s %.3f at %d depth %.2f\n", mesh->name.c_str(), cover, frames_checked, swarm_depth);
-      worst_cover = std::max(worst_cover, cover);
       if (cover > k_max_cover) {
         ++failures;
         ADD_FAILURE() << at << ": " << mesh->name << " covers " << cover * 100.0f << "% of the screen before the swarm";
       }
     }
   }
-  std::printf("frames %d worst cover %.3f nearest arrow %.2f\n", frames_checked, worst_cover, nearest_arrow);
   EXPECT_GT(frames_checked, k_levels * 600);
 }
 
