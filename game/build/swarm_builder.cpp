@@ -36,8 +36,8 @@ constexpr float k_camera_far = 220.0f;
 // The core's lowest place in the picture (-1 its bottom edge): over the podiums the swarm stays
 // in the lower third, clear of the screen's bottom strip.
 constexpr float k_core_lowest_in_picture = -0.45f;
-// Depths ahead of the lens: short of the swarm's nearest arrows, which ride 7.4 or more ahead, so
-// only what passes between the two fades.
+// Depths ahead of the lens, ending short of the swarm's nearest arrows (7.4 or more ahead): only
+// what the swarm has passed, or is passing beside, fades.
 constexpr engine::NearFade k_camera_near_fade{4.5f, 7.0f};
 
 engine::ParticleSettings consume_effect(const SwarmConsumeEffectConfig& c) {

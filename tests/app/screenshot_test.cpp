@@ -17,6 +17,7 @@ struct Shot {
   const char* name;
   const char* args;
   const char* script = "";  // timed input, when the moment needs some
+  const char* map = nullptr;  // a fixture map played first instead of the shipped ones
 };
 
 // The bot plays map 0 on a fresh store, or a script taps the screens; these moments were picked
@@ -29,6 +30,8 @@ constexpr Shot k_shots[] = {
     {"podium_climb", "--bot --at 18"},
     {"podium_landing", "--bot --at 19.3"},
     {"success_screen", "--bot --at 21.8"},
+    // A sliding gate the bot steers clear of sweeps through the lens, faded nearly away.
+    {"sliding_gate_passing", "--bot --at 4.2", "", "sliding_gate.json"},
     // The tools' test scenes, also shown in the README.
     {"scene_waypoints", "--scene waypoints --at 2"},
     {"scene_temp", "--scene temp --at 1.9", "0.2 click restart\n1.5 click test_fire\n"},
@@ -57,6 +60,7 @@ TEST_P(ScreenshotTest, MatchesItsReference) {
   const fs::path picture = file("shot.png");
   std::string args = "--headless --seed 1 --size 540x960 --store " + file("prefs.db").string() + " --screenshot " +
                      picture.string() + " " + shot.args;
+  if (shot.map) args += " --assets " + assets_with_map(shot.map);
   if (*shot.script) {
     write("script.txt", shot.script);
     args += " --script " + file("script.txt").string();
