@@ -23,6 +23,8 @@ constexpr float k_pad_y = 0.08f;
 constexpr float k_gap = 0.1f;
 // How much staying near the last frame's place weighs against staying near the wanted one.
 constexpr float k_stickiness = 0.6f;
+// A text this transparent cannot be read over anything.
+constexpr float k_unseen = 0.05f;
 // Free places are looked for on a grid of this many steps a side when no nearer one is free.
 constexpr int k_grid_steps = 16;
 
@@ -39,8 +41,10 @@ Rect clamped(Rect r, const Rect& area) {
 }
 
 // Labels the camera shows clearly enough to be read: in front, not faded by the lens or the fog,
-// not wholly off screen.
+// not wholly off screen; and the UI's texts that are not faded out.
 void visible_boxes(const RenderFrame& frame, const CameraView& camera, std::vector<Rect>& out) {
+  for (const UiItem& item : frame.ui)
+    if (item.kind == UiItem::Kind::text && item.text.color.w > k_unseen) out.push_back(lines_box(item.text));
   const Rect screen{static_cast<float>(camera.viewport.x), static_cast<float>(camera.viewport.y),
                     static_cast<float>(camera.viewport.width), static_cast<float>(camera.viewport.height)};
   for (const TextItem& t : frame.texts) {

@@ -39,8 +39,7 @@ std::optional<ScreenPoint> to_screen(const CameraView& camera, Vec3 world) {
 }
 
 std::optional<Rect> label_box(const TextItem& text, const CameraView& camera) {
-  int lines = 1;
-  for (char c : text.text) lines += c == '\n' ? 1 : 0;
+  const auto lines = 1 + std::count(text.text.begin(), text.text.end(), '\n');
   const float margin = std::max(text.outline, 0.0f) * text.size;
   const float width = label_width_bound(text.text, text.size) + 2.0f * margin;
   const float height = static_cast<float>(lines) * text.size + 2.0f * margin;
@@ -65,6 +64,14 @@ std::optional<Rect> label_box(const TextItem& text, const CameraView& camera) {
     hi = glm::max(hi, p->pixel);
   }
   return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect lines_box(const UiText& text) {
+  const Vec2 size(label_width_bound(text.text, text.font_size),
+                  static_cast<float>(1 + std::count(text.text.begin(), text.text.end(), '\n')) * text.font_size);
+  const Vec2 fraction = alignment_fraction(text.alignment);
+  return {text.rect.x + (text.rect.width - size.x) * fraction.x, text.rect.y + (text.rect.height - size.y) * fraction.y,
+          size.x, size.y};
 }
 
 bool overlaps(const Rect& a, const Rect& b) {

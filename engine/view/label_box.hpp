@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// No glyph of the label font advances the pen further than this many line heights.
-inline constexpr float k_label_advance_bound = 0.75f;
+// No glyph of the world labels (digits, signs, X, the point) advances the pen further than this
+// many line heights in the label font.
+inline constexpr float k_label_advance_bound = 0.65f;
 
 // An upper bound of the widest line's width, in the units of `line_height`.
 float label_width_bound(std::string_view utf8, float line_height);
@@ -26,6 +27,9 @@ std::optional<ScreenPoint> to_screen(const CameraView& camera, Vec3 world);
 // The screen box of a label's lines and outline, as the camera sees it; none when part of it
 // lies behind the camera.
 std::optional<Rect> label_box(const TextItem& text, const CameraView& camera);
+
+// Where a UI text's lines lie in its box, by the same bound.
+Rect lines_box(const UiText& text);
 
 // Edges that only touch do not overlap.
 bool overlaps(const Rect& a, const Rect& b);

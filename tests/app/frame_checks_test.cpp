@@ -44,6 +44,8 @@ constexpr float k_max_cover = 0.15f;
 // Depths ahead of the lens where a thing is near enough to fill the screen; the swarm flies
 // further ahead.
 constexpr float k_near_zone = 6.0f;
+// A text this transparent, fading in or out, cannot be read over anything.
+constexpr float k_unseen = 0.05f;
 // Nearer than this nothing is drawn at all.
 constexpr float k_lens = 0.3f;
 // Meshes whose top is this low lie on the ground, under the swarm's line of sight.
@@ -188,8 +190,8 @@ TEST_F(FrameChecksTest, EveryFrameOfTenBotRunsKeepsTheCountReadableAndTheLensCle
       }
     }
     for (const engine::UiItem& item : frame.ui)
-      if (item.kind == engine::UiItem::Kind::text && item.text.text != frame.kept_labels[0].text.text &&
-          engine::overlaps(item.text.rect, count)) {
+      if (item.kind == engine::UiItem::Kind::text && item.text.color.w > k_unseen &&
+          item.text.text != frame.kept_labels[0].text.text && engine::overlaps(engine::lines_box(item.text), count)) {
         ++failures;
         ADD_FAILURE() << at << ": the UI text " << item.text.text << " overlaps the count";
       }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/view/label_box.hpp"
 #include "game/look/look.hpp"
 #include "render/gl_renderer.hpp"
 #include "render/sdf_font.hpp"
@@ -25,6 +26,15 @@ const SdfFont& shipped_font() {
 TEST(SdfFont, ShippedFontHasEveryGlyphOfTheGameLabels) {
   for (char32_t c : std::u32string(U"+-0123456789X.:%\u00F7\u00D7")) {
     EXPECT_NE(shipped_font().glyph(c), nullptr) << static_cast<std::uint32_t>(c);
+  }
+}
+
+// The view keeps labels apart by this bound, without the font.
+TEST(SdfFont, NoGlyphOfTheWorldLabelsAdvancesPastTheViewsBound) {
+  for (char32_t c : std::u32string(U"+-0123456789X.\u00F7\u00D7")) {
+    const Glyph* g = shipped_font().glyph(c);
+    ASSERT_NE(g, nullptr);
+    EXPECT_LE(g->advance / shipped_font().line_height(), engine::k_label_advance_bound) << static_cast<std::uint32_t>(c);
   }
 }
 
