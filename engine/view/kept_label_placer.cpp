@@ -30,7 +30,7 @@ constexpr int k_grid_steps = 16;
 
 const CameraView* screen_camera(const RenderFrame& frame, std::uint32_t layer) {
   for (const CameraView& c : frame.cameras)
-    if (!c.target && layer < 32 && ((c.layer_mask >> layer) & 1u) != 0) return &c;
+    if (!c.target && c.shows(layer)) return &c;
   return nullptr;
 }
 
@@ -48,7 +48,7 @@ void visible_boxes(const RenderFrame& frame, const CameraView& camera, std::vect
   const Rect screen{static_cast<float>(camera.viewport.x), static_cast<float>(camera.viewport.y),
                     static_cast<float>(camera.viewport.width), static_cast<float>(camera.viewport.height)};
   for (const TextItem& t : frame.texts) {
-    if (t.layer >= 32 || ((camera.layer_mask >> t.layer) & 1u) == 0 || t.color.w <= 0.0f) continue;
+    if (!camera.shows(t.layer) || t.color.w <= 0.0f) continue;
     const auto at = to_screen(camera, Vec3(t.world[3]));
     if (!at || at->depth <= camera.near_fade.start || at->depth >= camera.sky.fog_end) continue;
     if (const auto box = label_box(t, camera); box && overlaps(*box, screen)) out.push_back(*box);

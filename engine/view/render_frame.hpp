@@ -64,6 +64,8 @@ struct CameraView {
   NearFade near_fade;
   RenderTargetId target;           // none: the screen; else the viewport is the target's size
   Sky sky;
+
+  bool shows(std::uint32_t layer) const { return layer < 32 && ((layer_mask >> layer) & 1u) != 0; }
 };
 
 struct LightView {

@@ -217,11 +217,7 @@ TEST_P(GlBatchingTest, ItemWithAReleasedMeshIsLeftOut) {
 TEST_P(GlBatchingTest, AFrameWithFewerInstancesDrawsItsOwnNotTheLastFramesLeftovers) {
   engine::ViewAssets assets;
   const engine::MeshId box = assets.meshes.add(unit_box());
-  engine::Material red;
-  red.color = {1.0f, 0.0f, 0.0f, 1.0f};
-  red.shading = engine::Shading::unlit;
-  red.fog = false;
-  const engine::MaterialId material = assets.materials.add(red);
+  const engine::MaterialId material = assets.materials.add(flat_red());
   engine::RenderFrame frame;
   frame.target = {0, 0, k_width, k_height};
   frame.cameras.push_back(road_camera(k_width, k_height));

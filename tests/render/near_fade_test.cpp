@@ -46,13 +46,9 @@ class NearFadeTest : public GlFixture {
 TEST_P(NearFadeTest, AMeshDropsTheShareOfItsPixelsThatItsDepthIntoTheFadeTakes) {
   engine::ViewAssets assets;
   const engine::MeshId box = assets.meshes.add(unit_box());
-  engine::Material red;
-  red.color = {1.0f, 0.0f, 0.0f, 1.0f};
-  red.shading = engine::Shading::unlit;
-  red.fog = false;
-  engine::Material ground = red;
+  engine::Material ground = flat_red();
   ground.near_fade = false;
-  const engine::MaterialId fading = assets.materials.add(red);
+  const engine::MaterialId fading = assets.materials.add(flat_red());
   const engine::MaterialId whole = assets.materials.add(ground);
   engine::RenderFrame frame = empty_frame();
   frame.meshes.push_back({box, fading, glm::translate(engine::Mat4(1.0f), k_box_at)});

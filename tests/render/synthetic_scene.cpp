@@ -65,6 +65,14 @@ engine::MeshData flat_square(float size) {
   return square;
 }
 
+engine::Material flat_red() {
+  engine::Material red;
+  red.color = {1.0f, 0.0f, 0.0f, 1.0f};
+  red.shading = engine::Shading::unlit;
+  red.fog = false;
+  return red;
+}
+
 engine::CameraView road_camera(int width, int height) {
   engine::CameraView camera;
   camera.view = glm::lookAtLH(k_eye, k_look_at, Vec3{0, 1, 0});

@@ -30,6 +30,9 @@ engine::MeshData unit_box();
 // A flat square on y = 0 facing up, uv 0..1 across it.
 engine::MeshData flat_square(float size);
 
+// Pure red, unlit and without fog: its pixels are told apart from anything else on the picture.
+engine::Material flat_red();
+
 // A camera behind and above a road, a row of lit boxes, a blob shadow, a label, a particle
 // burst, a UI bar clipped to its left half and a UI title.
 SyntheticScene synthetic_scene(int width, int height);
