@@ -21,8 +21,9 @@ constexpr float k_pad_x = 0.3f;
 constexpr float k_pad_y = 0.08f;
 // Pixels kept between the label and what it moves off, as a fraction of its height.
 constexpr float k_gap = 0.1f;
-// How much staying near the last frame's place weighs against staying near the wanted one.
-constexpr float k_stickiness = 0.6f;
+// How much further off, in its heights, the last frame's place may be than the nearest free one.
+constexpr float k_stickiness = 1.0f;
+constexpr float k_upward_weight = 0.5f;
 // A text this transparent cannot be read over anything.
 constexpr float k_unseen = 0.05f;
 // Free places are looked for on a grid of this many steps a side when no nearer one is free.
@@ -40,7 +41,16 @@ Rect clamped(Rect r, const Rect& area) {
   return r;
 }
 
-// Labels the camera shows clearly enough to be read: in front, not faded by the lens or the fog,
+// How far `r` lies from where the label is wanted. The labels ahead come down the screen and
+// spread sideways as the swarm nears them, so a place above them stays free the longest: moving
+// up counts for less.
+float distance_off(const Rect& r, const Rect& wanted) {
+  Vec2 d = r.center() - wanted.center();
+  if (d.y < 0.0f) d.y *= k_upward_weight;
+  return glm::length(d);
+}
+
+// Labels the camera shows clearly enough to be read: in front, not half faded by the lens, not in the fog,
 // not wholly off screen; and the UI's texts that are not faded out.
 void visible_boxes(const RenderFrame& frame, const CameraView& camera, std::vector<Rect>& out) {
   for (const UiItem& item : frame.ui)
@@ -50,7 +60,7 @@ void visible_boxes(const RenderFrame& frame, const CameraView& camera, std::vect
   for (const TextItem& t : frame.texts) {
     if (!camera.shows(t.layer) || t.color.w <= 0.0f) continue;
     const auto at = to_screen(camera, Vec3(t.world[3]));
-    if (!at || at->depth <= camera.near_fade.start || at->depth >= camera.sky.fog_end) continue;
+    if (!at || at->depth <= camera.near_fade.half() || at->depth >= camera.sky.fog_end) continue;
     if (const auto box = label_box(t, camera); box && overlaps(*box, screen)) out.push_back(*box);
   }
 }
@@ -79,7 +89,7 @@ void add_label_items(const KeptLabel& label, float line, SpriteTextures& sprites
 }  // namespace
 
 void KeptLabelPlacer::place(RenderFrame& frame, SpriteTextures& sprites, Resources* resources) {
-  last_centres_.resize(frame.kept_labels.size(), Vec2(-1.0f));
+  last_offsets_.resize(frame.kept_labels.size());
   items_.clear();
   for (std::size_t i = 0; i < frame.kept_labels.size(); ++i) {
     KeptLabel& label = frame.kept_labels[i];
@@ -99,19 +109,15 @@ void KeptLabelPlacer::place(RenderFrame& frame, SpriteTextures& sprites, Resourc
     line = std::clamp(line, k_min_line * height, k_max_line * height);
     const Vec2 size(label_width_bound(label.text.text, line) + 2.0f * k_pad_x * line, line * (1.0f + 2.0f * k_pad_y));
     label.box = free_place({wanted.x - size.x * 0.5f, wanted.y - size.y * 0.5f, size.x, size.y}, frame.safe_area,
-                           last_centres_[i]);
-    last_centres_[i] = label.box.center();
+                           last_offsets_[i]);
+    last_offsets_[i] = label.box.center() - wanted;
     add_label_items(label, line, sprites, resources, items_);
   }
   frame.ui.insert(frame.ui.begin(), items_.begin(), items_.end());
 }
 
-Rect KeptLabelPlacer::free_place(const Rect& wanted, const Rect& safe_area, Vec2 last_centre) const {
+Rect KeptLabelPlacer::free_place(const Rect& wanted, const Rect& safe_area, Vec2 last_offset) const {
   const float gap = k_gap * wanted.height;
-  auto cost = [&](const Rect& r) {
-    const float stay = last_centre.x < 0.0f ? 0.0f : glm::distance(r.center(), last_centre);
-    return glm::distance(r.center(), wanted.center()) + k_stickiness * stay;
-  };
   auto is_free = [&](const Rect& r) {
     return std::none_of(obstacles_.begin(), obstacles_.end(), [&](const Rect& o) { return overlaps(r, o); });
   };
@@ -120,7 +126,7 @@ Rect KeptLabelPlacer::free_place(const Rect& wanted, const Rect& safe_area, Vec2
   float best_cost = std::numeric_limits<float>::infinity();
   auto consider = [&](Rect r) {
     r = clamped(r, safe_area);
-    if (const float c = cost(r); c < best_cost && is_free(r)) {
+    if (const float c = distance_off(r, wanted); c < best_cost && is_free(r)) {
       best = r;
       best_cost = c;
     }
@@ -132,14 +138,20 @@ Rect KeptLabelPlacer::free_place(const Rect& wanted, const Rect& safe_area, Vec2
     consider({o.x - wanted.width - gap, wanted.y, wanted.width, wanted.height});
     consider({o.x + o.width + gap, wanted.y, wanted.width, wanted.height});
   }
-  if (best_cost < std::numeric_limits<float>::infinity()) return best;
-  for (int yi = 0; yi <= k_grid_steps; ++yi)
-    for (int xi = 0; xi <= k_grid_steps; ++xi) {
-      const float fx = static_cast<float>(xi) / k_grid_steps;
-      const float fy = static_cast<float>(yi) / k_grid_steps;
-      consider({safe_area.x + fx * (safe_area.width - wanted.width), safe_area.y + fy * (safe_area.height - wanted.height),
-                wanted.width, wanted.height});
-    }
+  if (best_cost == std::numeric_limits<float>::infinity())
+    for (int yi = 0; yi <= k_grid_steps; ++yi)
+      for (int xi = 0; xi <= k_grid_steps; ++xi) {
+        const float fx = static_cast<float>(xi) / k_grid_steps;
+        const float fy = static_cast<float>(yi) / k_grid_steps;
+        consider({safe_area.x + fx * (safe_area.width - wanted.width),
+                  safe_area.y + fy * (safe_area.height - wanted.height), wanted.width, wanted.height});
+      }
+  // Where it was moved aside in the last frame it stays while that place is free and not much
+  // further off than the best one.
+  const Rect kept = clamped({wanted.x + last_offset.x, wanted.y + last_offset.y, wanted.width, wanted.height}, safe_area);
+  if (last_offset != Vec2(0.0f) && is_free(kept) &&
+      distance_off(kept, wanted) <= distance_off(best, wanted) + k_stickiness * wanted.height)
+    return kept;
   return best;
 }
 

@@ -48,6 +48,8 @@ struct NearFade {
   float start = 0.0f;
   float end = 0.0f;
   bool on() const { return end > start; }
+  // Where half of what lies there is drawn.
+  float half() const { return (start + end) * 0.5f; }
 };
 
 // projection * view takes a world point to clip space with x right, y up and depth z/w from 0

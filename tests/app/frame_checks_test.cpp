@@ -183,7 +183,7 @@ TEST_F(FrameChecksTest, EveryFrameOfTenBotRunsKeepsTheCountReadableAndTheLensCle
     }
     for (const engine::TextItem& t : frame.texts) {
       const auto centre = engine::to_screen(camera, Vec3(t.world[3]));
-      if (!centre || centre->depth <= camera.near_fade.start || centre->depth >= camera.sky.fog_end) continue;
+      if (!centre || centre->depth <= camera.near_fade.half() || centre->depth >= camera.sky.fog_end) continue;
       if (const auto box = engine::label_box(t, camera); box && engine::overlaps(*box, count)) {
         ++failures;
         ADD_FAILURE() << at << ": the label " << t.text << " overlaps the count";
@@ -208,7 +208,7 @@ TEST_F(FrameChecksTest, EveryFrameOfTenBotRunsKeepsTheCountReadableAndTheLensCle
       ++failures;
       ADD_FAILURE() << at << ": an arrow of the swarm is " << swarm_depth << " ahead, inside the fade";
     }
-    const float drawn_from = (camera.near_fade.start + camera.near_fade.end) * 0.5f;
+    const float drawn_from = camera.near_fade.half();
     for (const engine::MeshItem& item : frame.meshes) {
       const engine::Material* material = world.view().assets().materials.get(item.material);
       const engine::MeshData* mesh = world.view().assets().meshes.get(item.mesh);
