@@ -37,8 +37,8 @@ constexpr int k_levels = 10;
 constexpr int k_width = 540;
 constexpr int k_height = 960;
 // The coverage grid: coarse, since only large shares matter.
-constexpr int k_cells_x = 54;
-constexpr int k_cells_y = 96;
+constexpr int k_cells_x = 27;
+constexpr int k_cells_y = 48;
 // Of the screen, the most one opaque thing near the lens may cover where it is drawn.
 constexpr float k_max_cover = 0.15f;
 // Depths ahead of the lens where a thing is near enough to fill the screen; the swarm flies
@@ -60,84 +60,119 @@ const CameraView& screen_camera(const RenderFrame& frame) {
 // View space: x right, y up, z the depth ahead of the camera.
 Vec3 to_view(const CameraView& camera, Vec3 world) { return Vec3(camera.view * Vec4(world, 1.0f)); }
 
-// Clips a polygon in view space to depth >= `near` (Sutherland-Hodgman on one plane).
-std::vector<Vec3> clipped(const std::vector<Vec3>& polygon, float near) {
-  std::vector<Vec3> out;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Vec3 a = polygon[i];
-    const Vec3 b = polygon[(i + 1) % polygon.size()];
-    if (a.z >= near) out.push_back(a);
-    if ((a.z >= near) != (b.z >= near)) out.push_back(a + (b - a) * ((near - a.z) / (b.z - a.z)));
+// A triangle in view space clipped to depth >= `near`: at most four corners.
+struct Clipped {
+  std::array<Vec3, 4> corners;
+  std::size_t count = 0;
+};
+
+Clipped clipped(const std::array<Vec3, 3>& triangle, float near) {
+  Clipped out;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Vec3 a = triangle[i];
+    const Vec3 b = triangle[(i + 1) % 3];
+    if (a.z >= near) out.corners[out.count++] = a;
+    if ((a.z >= near) != (b.z >= near)) out.corners[out.count++] = a + (b - a) * ((near - a.z) / (b.z - a.z));
   }
   return out;
 }
 
-// The screen cells (by index) whose centre an opaque mesh item covers nearer than `nearer_than`
-// and no nearer than `drawn_from`, where the renderer draws it at least half.
+// Marks the screen cells whose centre the triangle (a, b, c) covers nearer than `nearer_than`;
+// the points are in cells, the depths ahead of the camera. Returns how many it newly marked.
+int mark_cells(Vec2 a, Vec2 b, Vec2 c, Vec3 depths, float nearer_than, std::vector<unsigned char>& cells) {
+  const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (std::abs(area) < 1e-9f) return 0;
+  const Vec2 lo = glm::min(a, glm::min(b, c));
+  const Vec2 hi = glm::max(a, glm::max(b, c));
+  int marked = 0;
+  for (int y = std::max(0, static_cast<int>(lo.y)); y <= std::min(k_cells_y - 1, static_cast<int>(hi.y)); ++y)
+    for (int x = std::max(0, static_cast<int>(lo.x)); x <= std::min(k_cells_x - 1, static_cast<int>(hi.x)); ++x) {
+      const Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      const float wb = ((p.x - a.x) * (c.y - a.y) - (p.y - a.y) * (c.x - a.x)) / area;
+      const float wc = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / area;
+      const float wa = 1.0f - wb - wc;
+      if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
+      // Depth along the screen is linear in 1 / depth.
+      if (1.0f / (wa / depths.x + wb / depths.y + wc / depths.z) >= nearer_than) continue;
+      unsigned char& cell = cells[static_cast<std::size_t>(y * k_cells_x + x)];
+      marked += cell == 0 ? 1 : 0;
+      cell = 1;
+    }
+  return marked;
+}
+
+// How many screen cells the mesh item covers nearer than `nearer_than` and no nearer than
+// `drawn_from`, where the renderer draws it at least half.
 int covered_cells(const engine::MeshData& mesh, const engine::Mat4& world, const CameraView& camera, float drawn_from,
                   float nearer_than, std::vector<unsigned char>& cells) {
   std::fill(cells.begin(), cells.end(), 0);
   int covered = 0;
   const engine::Mat4 to_view_m = camera.view * world;
+  auto to_cells = [&](Vec3 v) {
+    const Vec4 clip = camera.projection * Vec4(v, 1.0f);
+    return Vec2((clip.x / clip.w + 1.0f) * 0.5f * k_cells_x, (1.0f - clip.y / clip.w) * 0.5f * k_cells_y);
+  };
+  // The depth alone first: most triangles of an item lie further off.
+  const Vec4 depth_row(to_view_m[0][2], to_view_m[1][2], to_view_m[2][2], to_view_m[3][2]);
+  auto corner = [&](std::size_t i) { return Vec4(mesh.vertices[mesh.indices[i]].position, 1.0f); };
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    std::vector<Vec3> polygon;
-    for (std::size_t k = 0; k < 3; ++k)
-      polygon.push_back(Vec3(to_view_m * Vec4(mesh.vertices[mesh.indices[t + k]].position, 1.0f)));
-    if (std::min({polygon[0].z, polygon[1].z, polygon[2].z}) >= nearer_than) continue;
-    polygon = clipped(polygon, drawn_from);
-    if (polygon.size() < 3) continue;
-    std::vector<Vec2> screen;
-    for (const Vec3& v : polygon) {
-      const Vec4 clip = camera.projection * Vec4(v, 1.0f);
-      screen.push_back({(clip.x / clip.w + 1.0f) * 0.5f * k_cells_x, (1.0f - clip.y / clip.w) * 0.5f * k_cells_y});
-    }
-    Vec2 lo(1e30f), hi(-1e30f);
-    for (const Vec2& p : screen) {
-      lo = glm::min(lo, p);
-      hi = glm::max(hi, p);
-    }
-    const int x0 = std::max(0, static_cast<int>(lo.x)), x1 = std::min(k_cells_x - 1, static_cast<int>(hi.x));
-    const int y0 = std::max(0, static_cast<int>(lo.y)), y1 = std::min(k_cells_y - 1, static_cast<int>(hi.y));
-    for (std::size_t f = 1; f + 1 < screen.size(); ++f) {
-      const Vec2 a = screen[0], b = screen[f], c = screen[f + 1];
-      const Vec3 pa = polygon[0], pb = polygon[f], pc = polygon[f + 1];
-      const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-      if (std::abs(area) < 1e-9f) continue;
-      for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-          const Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-          const float wb = ((p.x - a.x) * (c.y - a.y) - (p.y - a.y) * (c.x - a.x)) / area;
-          const float wc = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / area;
-          const float wa = 1.0f - wb - wc;
-          if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
-          // Depth along the screen is linear in 1 / depth.
-          const float depth = 1.0f / (wa / pa.z + wb / pb.z + wc / pc.z);
-          if (depth >= nearer_than) continue;
-          unsigned char& cell = cells[static_cast<std::size_t>(y * k_cells_x + x)];
-          covered += cell == 0 ? 1 : 0;
-          cell = 1;
-        }
-    }
+    if (std::min({glm::dot(depth_row, corner(t)), glm::dot(depth_row, corner(t + 1)),
+                  glm::dot(depth_row, corner(t + 2))}) >= nearer_than)
+      continue;
+    std::array<Vec3, 3> triangle;
+    for (std::size_t k = 0; k < 3; ++k) triangle[k] = Vec3(to_view_m * corner(t + k));
+    const Clipped p = clipped(triangle, drawn_from);
+    for (std::size_t f = 1; f + 1 < p.count; ++f)
+      covered += mark_cells(to_cells(p.corners[0]), to_cells(p.corners[f]), to_cells(p.corners[f + 1]),
+                            {p.corners[0].z, p.corners[f].z, p.corners[f + 1].z}, nearer_than, cells);
   }
   return covered;
 }
 
-// Whether any vertex of the item comes nearer than `depth`: thousands of arrows a frame are
-// passed over on their bounding sphere alone.
-bool may_reach(const engine::MeshData& mesh, const engine::Mat4& world, const CameraView& camera, float depth) {
-  static std::map<const engine::MeshData*, float> radii;
-  auto [it, added] = radii.try_emplace(&mesh, 0.0f);
-  if (added)
-    for (const engine::Vertex& v : mesh.vertices) it->second = std::max(it->second, glm::length(v.position));
-  const float scale = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
-  return to_view(camera, Vec3(world[3])).z - it->second * scale < depth;
-}
+// What the check needs of each mesh, worked out once: its bounds in its own space.
+class MeshExtents {
+ public:
+  // Whether the item's bounding box comes nearer than `depth`: thousands of arrows a frame are
+  // passed over on their bounding sphere alone.
+  bool may_reach(engine::MeshId id, const engine::MeshData& mesh, const engine::Mat4& world, const CameraView& camera,
+                 float depth) {
+    const Bounds& b = bounds(id, mesh);
+    const float scale =
+        std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+    if (to_view(camera, Vec3(world[3])).z - b.radius * scale >= depth) return false;
+    const engine::Mat4 to_view_m = camera.view * world;
+    for (int corner = 0; corner < 8; ++corner)
+      if ((to_view_m * Vec4(b.corner(corner), 1.0f)).z < depth) return true;
+    return false;
+  }
+  // The top of the item's bounding box, at least as high as its highest vertex.
+  float top(engine::MeshId id, const engine::MeshData& mesh, const engine::Mat4& world) {
+    const Bounds& b = bounds(id, mesh);
+    float top = -1e30f;
+    for (int corner = 0; corner < 8; ++corner) top = std::max(top, (world * Vec4(b.corner(corner), 1.0f)).y);
+    return top;
+  }
 
-float top_of(const engine::MeshData& mesh, const engine::Mat4& world) {
-  float top = -1e30f;
-  for (const engine::Vertex& v : mesh.vertices) top = std::max(top, Vec3(world * Vec4(v.position, 1.0f)).y);
-  return top;
-}
+ private:
+  struct Bounds {
+    Vec3 min{1e30f};
+    Vec3 max{-1e30f};
+    float radius = 0.0f;  // around the mesh's origin
+    Vec3 corner(int i) const { return {(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z}; }
+  };
+  const Bounds& bounds(engine::MeshId id, const engine::MeshData& mesh) {
+    auto [it, added] = bounds_.try_emplace({id.slot, id.generation});
+    Bounds& b = it->second;
+    if (added)
+      for (const engine::Vertex& v : mesh.vertices) {
+        b.min = glm::min(b.min, v.position);
+        b.max = glm::max(b.max, v.position);
+        b.radius = std::max(b.radius, glm::length(v.position));
+      }
+    return b;
+  }
+  std::map<std::pair<std::uint32_t, std::uint32_t>, Bounds> bounds_;
+};
 
 class FrameChecksTest : public testing::Test {
  protected:
@@ -164,6 +199,7 @@ TEST_F(FrameChecksTest, EveryFrameOfTenBotRunsKeepsTheCountReadableAndTheLensCle
   world.view().set_extracting(true);
   const Rect target{0.0f, 0.0f, static_cast<float>(k_width), static_cast<float>(k_height)};
   std::vector<unsigned char> cells(static_cast<std::size_t>(k_cells_x * k_cells_y));
+  MeshExtents extents;
   int frames_checked = 0;
   int failures = 0;
   int all_frames = 0;
@@ -213,7 +249,9 @@ TEST_F(FrameChecksTest, EveryFrameOfTenBotRunsKeepsTheCountReadableAndTheLensCle
       const engine::Material* material = world.view().assets().materials.get(item.material);
       const engine::MeshData* mesh = world.view().assets().meshes.get(item.mesh);
       if (!mesh || !material || material->shading == engine::Shading::shadow) continue;
-      if (!may_reach(*mesh, item.world, camera, k_near_zone) || top_of(*mesh, item.world) < k_ground_top) continue;
+      if (!extents.may_reach(item.mesh, *mesh, item.world, camera, k_near_zone) ||
+          extents.top(item.mesh, *mesh, item.world) < k_ground_top)
+        continue;
       const int n = covered_cells(*mesh, item.world, camera, material->near_fade ? drawn_from : k_lens, k_near_zone, cells);
       const float cover = static_cast<float>(n) / static_cast<float>(cells.size());
       if (cover > k_max_cover) {
