@@ -18,10 +18,7 @@ void FrameExtractor::extract(const ViewRegistry& registry, const UiSystem* ui, R
                              RenderFrame& frame) {
   frame.clear();
   frame.target = target;
-  frame.safe_area = {static_cast<float>(target.width) * safe_insets_.left,
-                     static_cast<float>(target.height) * safe_insets_.top,
-                     static_cast<float>(target.width) * (1.0f - safe_insets_.left - safe_insets_.right),
-                     static_cast<float>(target.height) * (1.0f - safe_insets_.top - safe_insets_.bottom)};
+  frame.safe_area = safe_area_;
   add_cameras(registry, frame);
   frame.light = {};
   const Light* light = nullptr;

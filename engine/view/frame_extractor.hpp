@@ -21,7 +21,8 @@ class FrameExtractor {
   // World transforms must be current (the frame extracts after their sync).
   void extract(const ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
                RenderFrame& frame);
-  void set_safe_insets(ScreenInsets insets) { safe_insets_ = insets; }
+  // Handed on as the frame's safe area.
+  void set_safe_area(Rect area) { safe_area_ = area; }
 
  private:
   void add_cameras(const ViewRegistry& registry, RenderFrame& frame);
@@ -31,7 +32,7 @@ class FrameExtractor {
   ViewAssets& assets_;
   UiExtractor ui_;
   KeptLabelPlacer kept_;
-  ScreenInsets safe_insets_;
+  Rect safe_area_;
   std::vector<const Camera*> camera_order_;
 };
 

@@ -23,6 +23,7 @@ constexpr float k_pad_y = 0.08f;
 constexpr float k_gap = 0.1f;
 // How much further off, in its heights, the last frame's place may be than the nearest free one.
 constexpr float k_stickiness = 1.0f;
+// What a pixel of moving up counts for against one of moving down or aside (see distance_off).
 constexpr float k_upward_weight = 0.5f;
 // A text this transparent cannot be read over anything.
 constexpr float k_unseen = 0.05f;
@@ -50,8 +51,8 @@ float distance_off(const Rect& r, const Rect& wanted) {
   return glm::length(d);
 }
 
-// Labels the camera shows clearly enough to be read: in front, not half faded by the lens, not in the fog,
-// not wholly off screen; and the UI's texts that are not faded out.
+// Labels the camera shows clearly enough to be read (in front, not half faded by the lens, short
+// of the fog's end, not wholly off screen) and the UI's texts that are not faded out.
 void visible_boxes(const RenderFrame& frame, const CameraView& camera, std::vector<Rect>& out) {
   for (const UiItem& item : frame.ui)
     if (item.kind == UiItem::Kind::text && item.text.color.w > k_unseen) out.push_back(lines_box(item.text));

@@ -145,9 +145,8 @@ struct KeptLabel {
   Rect box;                         // pixels, backing included; empty where no camera shows it
 };
 
-// Fractions of the target's size kept clear at each edge: a phone's cut-outs, its system bars
-// and the HUD's counters. What must stay readable stays inside.
-struct ScreenInsets {
+// Shares of the target's width (left, right) and height (top, bottom) kept clear at each edge.
+struct ScreenMargins {
   float left = 0.0f;
   float top = 0.0f;
   float right = 0.0f;
@@ -176,7 +175,7 @@ struct RenderFrame {
   RenderFrame& operator=(RenderFrame&&) = default;
 
   Viewport target;                  // the whole drawable, pixels
-  Rect safe_area;                   // pixels of the target that no edge insets take
+  Rect safe_area;                   // pixels of the target what must stay readable stays inside
   std::vector<CameraView> cameras;  // in drawing order
   LightView light;
   std::vector<MeshItem> meshes;

@@ -36,8 +36,9 @@ class ViewSystem {
   // The drawable's size in pixels; the cameras' aspect follows it.
   void set_target_size(int width, int height) { target_ = {0, 0, width, height}; }
   Viewport target() const { return target_; }
-  // What of the drawable's edges labels kept readable stay clear of (RenderFrame::safe_area).
-  void set_safe_insets(ScreenInsets insets) { extractor_.set_safe_insets(insets); }
+  // Beyond the screen's own safe insets (a notch, a home bar: Input::safe_insets), what labels
+  // kept readable stay clear of at each edge: the HUD's counters, where a banner may go.
+  void set_kept_margins(ScreenMargins margins) { kept_margins_ = margins; }
 
   // Run by the world after late updates and the transform sync.
   void extract();
@@ -47,6 +48,8 @@ class ViewSystem {
   void draw_with(Renderer& renderer) const { renderer.draw(frame_, assets_); }
 
  private:
+  Rect safe_area() const;
+
   World& world_;
   ViewRegistry registry_;
   ViewAssets assets_;
@@ -54,6 +57,7 @@ class ViewSystem {
   FrameExtractor extractor_;
   RenderFrame frame_;
   Viewport target_;
+  ScreenMargins kept_margins_;
   bool extracting_ = false;
 };
 

@@ -22,7 +22,7 @@ namespace ZandrelSkyvane {
 namespace {
 
 // Below the HUD's counters, above where a phone's banner goes, off the rounded corners.
-constexpr engine::ScreenInsets k_safe_insets{0.04f, 0.11f, 0.04f, 0.09f};
+constexpr engine::ScreenMargins k_kept_margins{0.04f, 0.11f, 0.04f, 0.09f};
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void build_game_scene(engine::World& world, const GameConfig& config) {
   build_coin_animation(world, hud, config.ui);
   build_dev_panel(world, hud, config.ui);
   add_sun(world);
-  world.view().set_safe_insets(k_safe_insets);
+  world.view().set_kept_margins(k_kept_margins);
 }
 
 }  // namespace ZandrelSkyvane

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/input/input.hpp"
 #include "engine/view/camera.hpp"
 #include "engine/view/light.hpp"
 #include "engine/view/mesh_renderer.hpp"
@@ -207,6 +208,32 @@ TEST(ViewSystem, ReleasedAssetsTravelInTheNextFrameWhetherDrawnOrNot) {
   world.step(1);
   world.step(1);
   EXPECT_TRUE(world.view().frame().released.meshes.empty());
+}
+
+TEST_F(FrameExtractorTest, TheSafeAreaLeavesOutTheScreensInsetsAndThenTheKeptMargins) {
+  EXPECT_EQ(frame().safe_area, (Rect{0.0f, 0.0f, 540.0f, 960.0f}));
+  world_.services().find_or_emplace<Input>(world_).set_safe_insets({10.0f, 60.0f, 20.0f, 30.0f});
+  EXPECT_EQ(frame().safe_area, (Rect{10.0f, 60.0f, 510.0f, 870.0f}));
+  world_.view().set_kept_margins({0.1f, 0.1f, 0.0f, 0.05f});
+  EXPECT_EQ(frame().safe_area, (Rect{64.0f, 156.0f, 456.0f, 726.0f}));
+}
+
+TEST_F(FrameExtractorTest, AKeptLabelIsPlacedOnTheScreenInsteadOfDrawnInTheWorld) {
+  world_.create_object("camera").add_component<Camera>();
+  GameObject& count = world_.create_object("count");
+  count.transform().set_local_position({0.0f, 0.0f, 6.0f});
+  auto& label = count.add_component<TextMesh>();
+  label.set_text("26");
+  label.keep_readable({"pill", Vec4(0.5f)});
+  const RenderFrame& f = frame();
+  EXPECT_TRUE(f.texts.empty());
+  ASSERT_EQ(f.kept_labels.size(), 1u);
+  EXPECT_EQ(f.kept_labels[0].text.text, "26");
+  EXPECT_EQ(f.kept_labels[0].backing_sprite, "pill");
+  EXPECT_NEAR(f.kept_labels[0].box.center().x, 270.0f, 0.5f);
+  EXPECT_NEAR(f.kept_labels[0].box.center().y, 480.0f, 0.5f);
+  ASSERT_FALSE(f.ui.empty());
+  EXPECT_EQ(f.ui.back().text.text, "26");
 }
 
 }  // namespace
