@@ -25,6 +25,8 @@ constexpr float k_gap = 0.1f;
 constexpr float k_stickiness = 1.0f;
 // What a pixel of moving up counts for against one of moving down or aside (see distance_off).
 constexpr float k_upward_weight = 0.5f;
+// The share of the way to its new place it moves in a frame, where the way is free.
+constexpr float k_glide = 0.3f;
 // A text this transparent cannot be read over anything.
 constexpr float k_unseen = 0.05f;
 // Free places are looked for on a grid of this many steps a side when no nearer one is free.
@@ -109,19 +111,24 @@ void KeptLabelPlacer::place(RenderFrame& frame, SpriteTextures& sprites, Resourc
     if (at) line = label.text.size * camera->projection[1][1] / at->depth * 0.5f * height;
     line = std::clamp(line, k_min_line * height, k_max_line * height);
     const Vec2 size(label_width_bound(label.text.text, line) + 2.0f * k_pad_x * line, line * (1.0f + 2.0f * k_pad_y));
-    label.box = free_place({wanted.x - size.x * 0.5f, wanted.y - size.y * 0.5f, size.x, size.y}, frame.safe_area,
-                           last_offsets_[i]);
+    const Rect at_wanted{wanted.x - size.x * 0.5f, wanted.y - size.y * 0.5f, size.x, size.y};
+    const Rect free = free_place(at_wanted, frame.safe_area, last_offsets_[i]);
+    // It glides there from where it was while the way is free; where it is not, it moves at once.
+    const Vec2 step = glm::mix(last_offsets_[i], free.center() - wanted, k_glide);
+    const Rect glided = clamped({at_wanted.x + step.x, at_wanted.y + step.y, size.x, size.y}, frame.safe_area);
+    label.box = is_free(glided) ? glided : free;
     last_offsets_[i] = label.box.center() - wanted;
     add_label_items(label, line, sprites, resources, items_);
   }
   frame.ui.insert(frame.ui.begin(), items_.begin(), items_.end());
 }
 
+bool KeptLabelPlacer::is_free(const Rect& r) const {
+  return std::none_of(obstacles_.begin(), obstacles_.end(), [&](const Rect& o) { return overlaps(r, o); });
+}
+
 Rect KeptLabelPlacer::free_place(const Rect& wanted, const Rect& safe_area, Vec2 last_offset) const {
   const float gap = k_gap * wanted.height;
-  auto is_free = [&](const Rect& r) {
-    return std::none_of(obstacles_.begin(), obstacles_.end(), [&](const Rect& o) { return overlaps(r, o); });
-  };
   Rect best = clamped(wanted, safe_area);
   if (is_free(best)) return best;
   float best_cost = std::numeric_limits<float>::infinity();

@@ -4,7 +4,7 @@
 // canvases' items. A label keeps the size the world gives it, within readable bounds; where
 // other labels or the safe area's edges are in the way it moves to the nearest free place, and
 // stays moved aside as it was in the last frame while that place is free, so that it does not
-// flicker between two.
+// flicker between two; it glides to a new place where the way there is free.
 #include <vector>
 
 #include "engine/ui/rect.hpp"
@@ -20,6 +20,7 @@ class KeptLabelPlacer {
   void place(RenderFrame& frame, SpriteTextures& sprites, Resources* resources);
 
  private:
+  bool is_free(const Rect& r) const;
   Rect free_place(const Rect& wanted, const Rect& safe_area, Vec2 last_offset) const;
 
   std::vector<Rect> obstacles_;

@@ -96,6 +96,28 @@ TEST_F(KeptLabelPlacerTest, ItMovesToTheNearestPlaceClearOfEveryOtherLabel) {
   EXPECT_NEAR(box.center().x, pixel({0.0f, 0.0f, 6.0f}).x, 0.5f);
 }
 
+TEST_F(KeptLabelPlacerTest, OnceTheWayBackIsFreeItGlidesHomeOverSomeFrames) {
+  keep({0.0f, 0.0f, 6.0f});
+  frame_.texts.push_back(label_at({0.0f, 0.1f, 6.0f}, "+12", 1.0f));
+  // Each frame starts without the last frame's UI items, as an extracted one does.
+  auto next_frame = [&] {
+    frame_.ui.clear();
+    return place().center().y;
+  };
+  const float home = pixel({0.0f, 0.0f, 6.0f}).y;
+  float last = next_frame();
+  ASSERT_GT(std::abs(last - home), 50.0f);
+  frame_.texts.clear();
+  for (int frame = 0; frame < 3; ++frame) {
+    const float now = next_frame();
+    EXPECT_LT(std::abs(now - home), std::abs(last - home)) << frame;
+    EXPECT_GT(std::abs(now - home), 5.0f) << frame;
+    last = now;
+  }
+  for (int frame = 0; frame < 30; ++frame) next_frame();
+  EXPECT_NEAR(next_frame(), home, 0.5f);
+}
+
 TEST_F(KeptLabelPlacerTest, ItStaysClearOfUiTextsButNotOfOnesFadedOut) {
   keep({0.0f, 0.0f, 6.0f});
   const Vec2 at = pixel({0.0f, 0.0f, 6.0f});
