@@ -7,6 +7,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "bench/arrow_counts.hpp"
 #include "bench/offscreen_target.hpp"
 #include "bench/swarm_workload.hpp"
 #include "render/bare_instanced_pass.hpp"
@@ -53,6 +54,6 @@ void BM_BareInstanced(benchmark::State& state) {
   }
   state.counters["draw_calls"] = 1;
 }
-BENCHMARK(BM_BareInstanced)->Arg(300)->Arg(4409)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareInstanced)->Apply(bench::arrow_counts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/bot_game.hpp"
+#include "bench/arrow_counts.hpp"
 #include "bench/offscreen_target.hpp"
 #include "bench/stage_counters.hpp"
 #include "engine/core/frame_profile.hpp"
@@ -99,6 +100,6 @@ void BM_RenderFrame(benchmark::State& state) {
   state.counters["instances"] = drawn.last_frame().instances;
   state.counters["arrows"] = swarm->arrow_core->child_count();
 }
-BENCHMARK(BM_RenderFrame)->Arg(300)->Arg(4409)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->Apply(bench::arrow_counts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

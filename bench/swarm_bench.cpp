@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/view/renderer.hpp"
 #include "engine/view/view_system.hpp"
+#include "bench/arrow_counts.hpp"
 #include "bench/stage_counters.hpp"
 #include "bench/swarm_workload.hpp"
 
@@ -39,7 +40,7 @@ void BM_SwarmFrame(benchmark::State& state) {
     engine_part += profile.spent(static_cast<engine::FrameStage>(i));
   state.counters["workload_us"] = std::chrono::duration<double, std::micro>(whole - engine_part).count() / k_frames;
 }
-BENCHMARK(BM_SwarmFrame)->Arg(100)->Arg(1000)->Arg(4409)->Iterations(k_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwarmFrame)->Apply(bench::arrow_counts)->Iterations(k_frames)->Unit(benchmark::kMicrosecond);
 
 // The same frame with its picture extracted for a host to draw: what extraction adds.
 void BM_SwarmFrameExtracted(benchmark::State& state) {
@@ -50,7 +51,7 @@ void BM_SwarmFrameExtracted(benchmark::State& state) {
   for (auto _ : state) swarm.frame();
   state.counters["mesh_items"] = static_cast<double>(world.view().frame().meshes.size());
 }
-BENCHMARK(BM_SwarmFrameExtracted)->Arg(100)->Arg(1000)->Arg(4409)->Iterations(k_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwarmFrameExtracted)->Apply(bench::arrow_counts)->Iterations(k_frames)->Unit(benchmark::kMicrosecond);
 
 void BM_SwarmSpawn(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
