@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
+#include "engine/view/view_system.hpp"
 
 namespace engine {
 namespace {
@@ -112,6 +114,7 @@ void Transform::set_parent(Transform* new_parent, bool keep_world) {
 
   detach_from_parent();
   attach_to(new_parent);
+  owner_.world().view().transform_reshaped(owner_);
   if (keep_world) {
     if (parent_)
       set_local_pose(parent_->inverse_transform_point(world_position),
@@ -222,9 +225,10 @@ void Transform::local_changed() {
   local_dirty_ = true;
   if (parent_) parent_->children_state_ = ChildrenState::unknown;  // this one's kind may have changed
   const bool plain = local_rotation_ == Quat(1.0f, 0.0f, 0.0f, 0.0f) && local_scale_ == Vec3(1.0f);
-  kind_ = !plain                               ? LocalKind::general
-          : local_position_ == Vec3(0.0f) ? LocalKind::identity
-                                               : LocalKind::translation;
+  const LocalKind was = std::exchange(kind_, !plain                          ? LocalKind::general
+                                             : local_position_ == Vec3(0.0f) ? LocalKind::identity
+                                                                             : LocalKind::translation);
+  if ((kind_ == LocalKind::identity) != (was == LocalKind::identity)) owner_.world().view().transform_reshaped(owner_);
 }
 
 bool Transform::stale() const {

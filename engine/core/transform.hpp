@@ -89,7 +89,14 @@ class Transform {
   void sync_world() const;
   // The world matrix as the last sync left it, without checking the parents for changes since:
   // for readers that run right after the world's sync (the frame extraction), thousands a frame.
-  const Mat4& synced_world() const { return composed_world(); }
+  // The matrix returned belongs to the nearest transform that is not an identity child, which
+  // keeps it at that address while it lives: the extraction holds on to it until this
+  // transform changes kind or parent (see ViewSystem::transform_reshaped).
+  const Mat4& synced_world() const {
+    const Transform* t = this;
+    while (t->kind_ == LocalKind::identity && t->parent_) t = t->parent_;
+    return t->world_;
+  }
 
  private:
   friend class GameObject;

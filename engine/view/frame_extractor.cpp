@@ -14,7 +14,7 @@
 
 namespace engine {
 
-void FrameExtractor::extract(const ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
+void FrameExtractor::extract(ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
                              RenderFrame& frame) {
   frame.clear();
   frame.target = target;
@@ -56,13 +56,28 @@ void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& fram
   }
 }
 
-// Thousands of arrows a frame: each item is built in place, its transform reached without a call.
-void FrameExtractor::add_meshes_and_texts(const ViewRegistry& registry, RenderFrame& frame) {
-  frame.meshes.reserve(registry.meshes.size());
-  for (const MeshRenderer* m : registry.meshes.items())
-    if (m->mesh())
-      frame.meshes.push_back(
-          {m->mesh(), m->material(), m->game_object().transform().synced_world(), m->tint(), m->layer()});
+// Thousands of arrows a frame: each renderer's item stays in its slot between frames, with the
+// matrix its world is read from, and only a slot whose renderer came, moved, changed or had a
+// transform above it reshaped is read from the renderer again. Every other item costs the copy
+// of one matrix the sync has just written.
+void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& frame) {
+  const std::span<MeshRenderer* const> renderers = registry.meshes.items();
+  const std::span<std::uint8_t> changed = registry.meshes.changed();
+  frame.meshes.resize(renderers.size());
+  mesh_worlds_.resize(renderers.size());
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    MeshItem& item = frame.meshes[i];
+    if (changed[i]) {
+      changed[i] = 0;
+      const MeshRenderer& m = *renderers[i];
+      item.mesh = m.mesh();
+      item.material = m.material();
+      item.tint = m.tint();
+      item.layer = m.layer();
+      mesh_worlds_[i] = &m.game_object().transform().synced_world();
+    }
+    item.world = *mesh_worlds_[i];
+  }
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;
     const TextItem item{frame.keep(t->text()), t->game_object().transform().synced_world(), t->size(), t->color(),

@@ -3,6 +3,7 @@
 // lists are reused, so once their capacities have grown a frame allocates nothing.
 #include <vector>
 
+#include "engine/core/math.hpp"
 #include "engine/view/kept_label_placer.hpp"
 #include "engine/view/render_frame.hpp"
 #include "engine/view/ui_extractor.hpp"
@@ -19,14 +20,15 @@ class FrameExtractor {
  public:
   explicit FrameExtractor(ViewAssets& assets) : assets_(assets), ui_(assets) {}
   // World transforms must be current (the frame extracts after their sync).
-  void extract(const ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
+  // Lowers the registry's changed flags of the mesh renderers it has read again.
+  void extract(ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
                RenderFrame& frame);
   // Handed on as the frame's safe area.
   void set_safe_area(Rect area) { safe_area_ = area; }
 
  private:
   void add_cameras(const ViewRegistry& registry, RenderFrame& frame);
-  static void add_meshes_and_texts(const ViewRegistry& registry, RenderFrame& frame);
+  void add_meshes_and_texts(ViewRegistry& registry, RenderFrame& frame);
   static void add_particles(const ViewRegistry& registry, RenderFrame& frame);
 
   ViewAssets& assets_;
@@ -34,6 +36,7 @@ class FrameExtractor {
   KeptLabelPlacer kept_;
   Rect safe_area_;
   std::vector<const Camera*> camera_order_;
+  std::vector<const Mat4*> mesh_worlds_;  // per mesh slot: where its world matrix is synced to
 };
 
 }  // namespace engine

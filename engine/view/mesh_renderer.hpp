@@ -15,14 +15,26 @@ class MeshRenderer : public ViewComponent<MeshRenderer, &ViewRegistry::meshes> {
   MeshRenderer(MeshId mesh, MaterialId material) : mesh_(mesh), material_(material) {}
 
   MeshId mesh() const { return mesh_; }
-  void set_mesh(MeshId mesh) { mesh_ = mesh; }
+  void set_mesh(MeshId mesh) {
+    mesh_ = mesh;
+    view_changed();
+  }
   MaterialId material() const { return material_; }
-  void set_material(MaterialId material) { material_ = material; }
+  void set_material(MaterialId material) {
+    material_ = material;
+    view_changed();
+  }
   // Multiplies the material's colour; its alpha fades a transparent material.
   Vec4 tint() const { return tint_; }
-  void set_tint(Vec4 rgba) { tint_ = rgba; }
+  void set_tint(Vec4 rgba) {
+    tint_ = rgba;
+    view_changed();
+  }
   std::uint32_t layer() const { return layer_; }
-  void set_layer(std::uint32_t layer) { layer_ = layer; }
+  void set_layer(std::uint32_t layer) {
+    layer_ = layer;
+    view_changed();
+  }
 
  private:
   MeshId mesh_;

@@ -178,7 +178,7 @@ struct RenderFrame {
   Rect safe_area;                   // pixels of the target what must stay readable stays inside
   std::vector<CameraView> cameras;  // in drawing order
   LightView light;
-  std::vector<MeshItem> meshes;
+  std::vector<MeshItem> meshes;     // one per enabled mesh renderer; one without a mesh draws nothing
   std::vector<TextItem> texts;
   std::vector<KeptLabel> kept_labels;
   std::vector<ParticleQuad> particle_quads;
@@ -195,9 +195,9 @@ struct RenderFrame {
     return copy;
   }
 
+  // The mesh items stay: the extraction overwrites them in place and trims what is left over.
   void clear() {
     cameras.clear();
-    meshes.clear();
     texts.clear();
     kept_labels.clear();
     particle_quads.clear();

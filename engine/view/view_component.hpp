@@ -17,6 +17,12 @@ class ViewComponent : public Component {
   void on_enable() override { list().add(self()); }
   void on_disable() override { list().remove(self()); }
 
+ protected:
+  // For a setter whose value the extraction keeps between frames.
+  void view_changed() {
+    if (view_slot_ >= 0) list().mark_changed(self());
+  }
+
  private:
   friend class ViewList<Self>;
   ViewList<Self>& list() const { return view_registry(world()).*List; }

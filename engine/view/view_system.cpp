@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "engine/view/mesh_renderer.hpp"
 
 namespace engine {
 
@@ -24,6 +26,21 @@ Rect ViewSystem::safe_area() const {
   const float top = screen.top + height * kept_margins_.top;
   return {left, top, std::max(0.0f, width - left - screen.right - width * kept_margins_.right),
           std::max(0.0f, height - top - screen.bottom - height * kept_margins_.bottom)};
+}
+
+namespace {
+
+void mark_meshes_below(const GameObject& object, ViewList<MeshRenderer>& meshes) {
+  if (!object.active_in_hierarchy()) return;  // nothing below is listed
+  for (const auto& c : object.components())
+    if (const auto* m = dynamic_cast<const MeshRenderer*>(c.get())) meshes.mark_changed(*m);
+  for (const Transform* child : object.transform().children()) mark_meshes_below(child->game_object(), meshes);
+}
+
+}  // namespace
+
+void ViewSystem::transform_reshaped(const GameObject& object) {
+  if (extracting_) mark_meshes_below(object, registry_.meshes);
 }
 
 void ViewSystem::extract() {

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 class ViewSystem {
@@ -30,7 +31,11 @@ class ViewSystem {
   MeshId add_model(std::string name, MeshData mesh) { return models_.add(std::move(name), std::move(mesh)); }
 
   // Only a world whose frames someone draws pays for extracting them.
-  void set_extracting(bool on) { extracting_ = on; }
+  // What an earlier extraction kept may be out of date by the time extraction comes back on.
+  void set_extracting(bool on) {
+    if (on && !extracting_) registry_.meshes.mark_all_changed();
+    extracting_ = on;
+  }
   bool extracting() const { return extracting_; }
 
   // The drawable's size in pixels; the cameras' aspect follows it.
@@ -39,6 +44,10 @@ class ViewSystem {
   // Beyond the screen's own safe insets (a notch, a home bar: Input::safe_insets), what labels
   // kept readable stay clear of at each edge: the HUD's counters, where a banner may go.
   void set_kept_margins(ScreenMargins margins) { kept_margins_ = margins; }
+
+  // `object`'s transform changed kind or parent: the matrix that holds the world of a mesh below
+  // it may be another one now.
+  void transform_reshaped(const GameObject& object);
 
   // Run by the world after late updates and the transform sync.
   void extract();

@@ -110,6 +110,69 @@ TEST_F(FrameExtractorTest, TheCountLabelUnderTheSwarmFollowsIt) {
   EXPECT_TRUE(frame().texts.empty());
 }
 
+// Items are kept between frames with the matrix their world is read from; each of these
+// changes must make the item read again, and the picture match the scene after it.
+TEST_F(FrameExtractorTest, AKeptItemFollowsEveryChangeOfItsRendererAndTheTransformsAboveIt) {
+  struct Case {
+    const char* change;
+    void (*apply)(Transform& swarm, Transform& other, Transform& arrow, MeshRenderer& model);
+  };
+  const Case cases[] = {
+      {"the arrow moves off its parent's origin",
+       [](Transform&, Transform&, Transform& arrow, MeshRenderer&) { arrow.set_local_position({1.0f, 2.0f, 0.0f}); }},
+      {"the arrow goes back to its parent's origin",
+       [](Transform&, Transform&, Transform& arrow, MeshRenderer&) { arrow.set_local_position({}); }},
+      {"the model leaves its parent's origin",
+       [](Transform&, Transform&, Transform&, MeshRenderer& model) {
+         model.transform().set_local_position({0.0f, 0.0f, 4.0f});
+       }},
+      {"the arrow joins another parent",
+       [](Transform&, Transform& other, Transform& arrow, MeshRenderer&) { arrow.set_parent(&other, false); }},
+      {"the model is taken out to the top",
+       [](Transform&, Transform&, Transform&, MeshRenderer& model) { model.transform().set_parent(nullptr); }},
+      {"the swarm turns",
+       [](Transform& swarm, Transform&, Transform&, MeshRenderer&) {
+         swarm.set_rotation(quat_from_euler({0.0f, 90.0f, 0.0f}));
+       }},
+      {"the renderer is tinted", [](Transform&, Transform&, Transform&, MeshRenderer& model) { model.set_tint({1, 0, 0, 1}); }},
+      {"the renderer changes layer", [](Transform&, Transform&, Transform&, MeshRenderer& model) { model.set_layer(3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    World world;
+    world.view().set_extracting(true);
+    GameObject& swarm = world.create_object("swarm");
+    swarm.transform().set_position({0.0f, 0.0f, 10.0f});
+    GameObject& other = world.create_object("other");
+    other.transform().set_position({-5.0f, 0.0f, 0.0f});
+    GameObject& arrow = world.create_object("arrow", &swarm.transform());
+    MeshRenderer& model =
+        world.create_object("model", &arrow.transform()).add_component<MeshRenderer>(mesh_, MaterialId{});
+    world.step(1);
+    c.apply(swarm.transform(), other.transform(), arrow.transform(), model);
+    world.step(1);
+    ASSERT_EQ(world.view().frame().meshes.size(), 1u);
+    const MeshItem& item = world.view().frame().meshes[0];
+    EXPECT_EQ(item.world, model.transform().local_to_world());
+    EXPECT_EQ(item.tint, model.tint());
+    EXPECT_EQ(item.layer, model.layer());
+  }
+}
+
+TEST_F(FrameExtractorTest, AnItemKeptWhileNothingWasExtractedIsReadAgainWhenExtractionResumes) {
+  GameObject& arrow = world_.create_object("arrow");
+  MeshRenderer& model = mesh_object("model", &arrow.transform());
+  frame();
+  world_.view().set_extracting(false);
+  arrow.transform().set_position({3.0f, 0.0f, 0.0f});
+  model.set_tint({0.0f, 1.0f, 0.0f, 1.0f});
+  world_.step(1);
+  world_.view().set_extracting(true);
+  const MeshItem& item = frame().meshes.at(0);
+  EXPECT_EQ(position_of(item.world), Vec3(3.0f, 0.0f, 0.0f));
+  EXPECT_EQ(item.tint, model.tint());
+}
+
 TEST_F(FrameExtractorTest, CamerasComeInDepthOrderThenEnablingOrder) {
   auto camera = [&](float x, int depth) {
     Camera& c = world_.create_object("camera").add_component<Camera>();
