@@ -13,6 +13,12 @@
 #include "engine/view/view_registry.hpp"
 
 namespace engine {
+namespace {
+
+// How many slots ahead the matrix to copy is asked for: far enough to cover a miss to memory.
+constexpr std::size_t k_fetch_ahead = 32;
+
+}  // namespace
 
 void FrameExtractor::extract(ViewRegistry& registry, const UiSystem* ui, Resources* resources, Viewport target,
                              RenderFrame& frame) {
@@ -76,6 +82,8 @@ void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& f
       item.layer = m.layer();
       mesh_worlds_[i] = &m.game_object().transform().synced_world();
     }
+    // A slot ahead that changed may hold a stale address: a prefetch of it is only wasted.
+    if (i + k_fetch_ahead < renderers.size()) __builtin_prefetch(mesh_worlds_[i + k_fetch_ahead]);
     item.world = *mesh_worlds_[i];
   }
   for (const TextMesh* t : registry.texts.items()) {
