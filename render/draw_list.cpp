@@ -1,6 +1,7 @@
 #include "render/draw_list.hpp"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include <glm/geometric.hpp>
@@ -15,6 +16,26 @@ std::uint64_t group_key(engine::MeshId mesh, engine::MaterialId material) {
 // Past the fog's end a fogged mesh is the horizon colour the sky shows behind it.
 bool beyond_fog(const engine::CameraView& camera, const Sphere& s) {
   return glm::distance(camera.position, s.centre) - s.radius > camera.sky.fog_end;
+}
+
+// Big opaque things of few triangles (the road, a gate's frame) are drawn into the occlusion
+// map first; everything else behind them is left out. Size is the box's middle extent, so that a
+// long thin thing (an arrow seen along its length) is not taken for a big one: it would cover
+// no cell whole.
+bool is_occluder(const engine::CameraView& camera, const engine::MeshData& mesh, const engine::Material& material,
+                 const Box& box, const Mat4& world) {
+  constexpr float k_least_share_of_view = 0.25f;  // of the view's height, at the item's distance
+  constexpr std::size_t k_most_triangles = 512;
+  constexpr float k_nearest = 1e-3f;
+  if (material.transparent || is_shadow(material) || mesh.indices.size() > 3 * k_most_triangles) return false;
+  std::array<float, 3> extent{};
+  for (int axis = 0; axis < 3; ++axis)
+    extent[static_cast<std::size_t>(axis)] = (box.high[axis] - box.low[axis]) * glm::length(Vec3(world[axis]));
+  std::sort(extent.begin(), extent.end());
+  const Vec3 centre = Vec3(world * Vec4((box.low + box.high) * 0.5f, 1.0f));
+  // The nearest any of it can be: the road starts under the camera.
+  const float ahead = std::max((camera.view * Vec4(centre, 1.0f)).z - extent[2] * 0.5f, k_nearest);
+  return extent[1] * camera.projection[1][1] >= 2.0f * k_least_share_of_view * ahead;
 }
 
 float view_depth(const engine::CameraView& camera, const Mat4& world) {
@@ -34,12 +55,15 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
   grouped_items_.clear();
   group_of_.clear();
   sortable_.clear();
+  seen_.clear();
 
   // Thousands of arrows arrive one after another, so the last group found usually matches.
   std::unordered_map<std::uint64_t, std::uint32_t> groups;
   std::uint64_t last_key = ~0ull;
   std::uint32_t last_group = 0;
-  const Frustum frustum(camera.projection * camera.view);
+  const Mat4 clip_from_world = camera.projection * camera.view;
+  const Frustum frustum(clip_from_world);
+  occlusion_.begin(clip_from_world);
   for (std::uint32_t i = 0; i < frame.meshes.size(); ++i) {
     const engine::MeshItem& item = frame.meshes[i];
     if (!in_layer_mask(item.layer, camera.layer_mask)) continue;
@@ -50,6 +74,20 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     if (!bounds) bounds = &bounds_.store(item.mesh, bounding_sphere(mesh->vertices));
     const Sphere sphere = transformed(*bounds, item.world);
     if (!frustum.may_see(sphere) || (material->fog && beyond_fog(camera, sphere))) continue;
+    const Box* box = boxes_.find(item.mesh);
+    if (!box) box = &boxes_.store(item.mesh, bounding_box(mesh->vertices));
+    const bool occludes = is_occluder(camera, *mesh, *material, *box, item.world);
+    if (occludes) occlusion_.add_occluder(*mesh, item.world, material->double_sided);
+    seen_.push_back({i, mesh, material, box, occludes});
+  }
+  occlusion_.finish();
+
+  for (const Seen& seen : seen_) {
+    const std::uint32_t i = seen.item;
+    const engine::MeshItem& item = frame.meshes[i];
+    const engine::MeshData* mesh = seen.mesh;
+    const engine::Material* material = seen.material;
+    if (!seen.occluder && !is_depth_sorted(*material) && occlusion_.hides(*seen.box, item.world)) continue;
     if (is_depth_sorted(*material)) {
       sortable_.push_back({view_depth(camera, item.world), BlendedDraw::Kind::meshes, i});
       continue;

@@ -3,8 +3,9 @@
 // mesh and material is one instanced batch; blob shadows grouped the same way, since they lie
 // on the ground under every other blended thing; then the rest of the blended things
 // (transparent meshes, world labels) back to front, with neighbours of one mesh and material
-// merged again. Meshes wholly outside the camera's view, or fogged ones wholly past the fog's
-// end, are left out before the GPU transforms any of their vertices.
+// merged again. Meshes wholly outside the camera's view, fogged ones wholly past the fog's end,
+// and opaque ones wholly behind the big opaque things in view (OcclusionMap) are left out
+// before the GPU transforms any of their vertices.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "render/frustum.hpp"
 #include "render/gpu_cache.hpp"
 #include "render/math.hpp"
+#include "render/occlusion_map.hpp"
 
 namespace render {
 
@@ -47,7 +49,10 @@ struct DrawList {
   // (outside the view, or fogged and past the fog's end) are left out.
   void build(const engine::RenderFrame& frame, const engine::CameraView& camera, const engine::ViewAssets& assets);
   void forget(std::span<const engine::MeshId> released) {
-    for (const engine::MeshId id : released) bounds_.erase(id);
+    for (const engine::MeshId id : released) {
+      bounds_.erase(id);
+      boxes_.erase(id);
+    }
   }
 
  private:
@@ -59,8 +64,18 @@ struct DrawList {
   std::vector<MeshBatch> grouped_;  // opaque and shadow batches before they are told apart
   std::vector<std::uint32_t> grouped_items_;
   std::vector<std::uint32_t> group_of_;
+  struct Seen {
+    std::uint32_t item;  // into frame.meshes
+    const engine::MeshData* mesh;
+    const engine::Material* material;
+    const Box* box;
+    bool occluder;
+  };
   std::vector<Sortable> sortable_;
+  std::vector<Seen> seen_;  // items in view, in frame order
+  OcclusionMap occlusion_;
   GpuCache<engine::MeshId, Sphere> bounds_;  // mesh contents never change under an id
+  GpuCache<engine::MeshId, Box> boxes_;
 };
 
 inline bool in_layer_mask(std::uint32_t layer, std::uint32_t mask) { return layer < 32 && ((mask >> layer) & 1u) != 0; }

@@ -1,0 +1,167 @@
+#include "render/occlusion_map.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+namespace {
+
+constexpr int k_cells = OcclusionMap::k_width * OcclusionMap::k_height;
+// Depth the GPU's own rounding may take back: an item closer behind an occluder than this shows.
+constexpr float k_depth_margin = 1e-5f;
+
+// The part of a triangle in front of the near plane (clip depth 0): none, a triangle or a quad.
+int clip_to_near(const std::array<Vec4, 3>& in, std::array<Vec4, 4>& out) {
+  int count = 0;
+  for (int i = 0; i < 3; ++i) {
+    const Vec4& a = in[static_cast<std::size_t>(i)];
+    const Vec4& b = in[static_cast<std::size_t>((i + 1) % 3)];
+    if (a.z >= 0.0f) out[static_cast<std::size_t>(count++)] = a;
+    if ((a.z >= 0.0f) != (b.z >= 0.0f)) out[static_cast<std::size_t>(count++)] = a + (b - a) * (a.z / (a.z - b.z));
+  }
+  return count;
+}
+
+// Cell x, cell y (rows from the top) and depth of a clip-space point in front of the near plane.
+Vec3 to_cells(const Vec4& clip) {
+  const Vec3 ndc = Vec3(clip) / clip.w;
+  return {(ndc.x + 1.0f) * 0.5f * OcclusionMap::k_width, (1.0f - ndc.y) * 0.5f * OcclusionMap::k_height, ndc.z};
+}
+
+float edge(Vec3 a, Vec3 b, float x, float y) { return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x); }
+
+}  // namespace
+
+Box bounding_box(const std::vector<engine::Vertex>& vertices) {
+  if (vertices.empty()) return {};
+  Box box{vertices.front().position, vertices.front().position};
+  for (const engine::Vertex& v : vertices) {
+    box.low = glm::min(box.low, v.position);
+    box.high = glm::max(box.high, v.position);
+  }
+  return box;
+}
+
+void OcclusionMap::begin(const Mat4& clip_from_world) {
+  clip_from_world_ = clip_from_world;
+  nearest_.assign(k_cells, 1.0f);
+  any_ = false;
+  finished_ = false;
+}
+
+void OcclusionMap::add_occluder(const engine::MeshData& mesh, const Mat4& world, bool double_sided) {
+  const Mat4 to_clip = clip_from_world_ * world;
+  std::array<Vec4, 3> corners;
+  std::array<Vec4, 4> clipped;
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    for (std::size_t k = 0; k < 3; ++k) corners[k] = to_clip * Vec4(mesh.vertices[mesh.indices[t + k]].position, 1.0f);
+    const int count = clip_to_near(corners, clipped);
+    if (count < 3) continue;
+    const Vec3 a = to_cells(clipped[0]);
+    for (int k = 1; k + 1 < count; ++k) {
+      Vec3 b = to_cells(clipped[static_cast<std::size_t>(k)]);
+      Vec3 c = to_cells(clipped[static_cast<std::size_t>(k + 1)]);
+      // Clockwise seen from the front with y up is counter-clockwise in rows counted down.
+      const float area = edge(a, b, c.x, c.y);
+      if (area < 0.0f) {
+        if (!double_sided) continue;
+        std::swap(b, c);
+      }
+      if (area != 0.0f) rasterise(a, b, c);
+    }
+  }
+}
+
+// Cell centres inside the triangle take its depth there, when nearer than what they hold.
+void OcclusionMap::rasterise(Vec3 a, Vec3 b, Vec3 c) {
+  const float area = edge(a, b, c.x, c.y);
+  const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+  const int x1 = std::min(k_width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+  const int y1 = std::min(k_height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+  for (int y = y0; y <= y1; ++y) {
+    const float cy = static_cast<float>(y) + 0.5f;
+    for (int x = x0; x <= x1; ++x) {
+      const float cx = static_cast<float>(x) + 0.5f;
+      const float wa = edge(b, c, cx, cy);
+      const float wb = edge(c, a, cx, cy);
+      const float wc = edge(a, b, cx, cy);
+      if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
+      const float depth = std::clamp((wa * a.z + wb * b.z + wc * c.z) / area, 0.0f, 1.0f);
+      float& held = nearest_[static_cast<std::size_t>(y * k_width + x)];
+      held = std::min(held, depth);
+      any_ = true;
+    }
+  }
+}
+
+void OcclusionMap::finish() {
+  finished_ = true;
+  levels_.clear();
+  sizes_.clear();
+  if (!any_) return;
+  // Depth is affine across the screen, so over a cell it is at most the farthest of the centres
+  // around it; one of those left uncovered leaves the cell at the far plane, hiding nothing.
+  std::vector<float>& base = levels_.emplace_back(k_cells, 1.0f);
+  sizes_.push_back({k_width, k_height});
+  for (int y = 0; y < k_height; ++y)
+    for (int x = 0; x < k_width; ++x) {
+      float far = 0.0f;
+      for (int ny = std::max(0, y - 1); ny <= std::min(k_height - 1, y + 1); ++ny)
+        for (int nx = std::max(0, x - 1); nx <= std::min(k_width - 1, x + 1); ++nx)
+          far = std::max(far, nearest_[static_cast<std::size_t>(ny * k_width + nx)]);
+      base[static_cast<std::size_t>(y * k_width + x)] = far;
+    }
+  while (sizes_.back()[0] > 1 || sizes_.back()[1] > 1) {
+    const auto [w, h] = sizes_.back();
+    const int nw = (w + 1) / 2;
+    const int nh = (h + 1) / 2;
+    std::vector<float> next(static_cast<std::size_t>(nw * nh), 0.0f);
+    const std::vector<float>& below = levels_.back();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float& up = next[static_cast<std::size_t>((y / 2) * nw + x / 2)];
+        up = std::max(up, below[static_cast<std::size_t>(y * w + x)]);
+      }
+    levels_.push_back(std::move(next));
+    sizes_.push_back({nw, nh});
+  }
+}
+
+bool OcclusionMap::hides(const Box& local, const Mat4& world) const {
+  if (!finished_ || !any_) return false;
+  const Mat4 to_clip = clip_from_world_ * world;
+  float nearest = 1.0f;
+  Vec2 low{INFINITY};
+  Vec2 high{-INFINITY};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 p{corner & 1 ? local.high.x : local.low.x, corner & 2 ? local.high.y : local.low.y,
+                 corner & 4 ? local.high.z : local.low.z};
+    const Vec4 clip = to_clip * Vec4(p, 1.0f);
+    if (clip.z < 0.0f) return false;  // reaches past the near plane
+    const Vec3 cell = to_cells(clip);
+    nearest = std::min(nearest, cell.z);
+    low = glm::min(low, Vec2(cell));
+    high = glm::max(high, Vec2(cell));
+  }
+  // What lies beyond the view draws nothing, so only the cells inside it count.
+  const int x0 = std::max(0, static_cast<int>(std::floor(low.x)));
+  const int x1 = std::min(k_width - 1, static_cast<int>(std::floor(high.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(low.y)));
+  const int y1 = std::min(k_height - 1, static_cast<int>(std::floor(high.y)));
+  if (x0 > x1 || y0 > y1) return false;
+  // The finest level where the rectangle spans at most four cells each way: coarser ones hide less.
+  constexpr int k_most_span = 3;
+  std::size_t level = 0;
+  while (level + 1 < levels_.size() &&
+         ((x1 >> level) - (x0 >> level) > k_most_span || (y1 >> level) - (y0 >> level) > k_most_span))
+    ++level;
+  const std::vector<float>& cells = levels_[level];
+  const int width = sizes_[level][0];
+  for (int y = y0 >> level; y <= y1 >> level; ++y)
+    for (int x = x0 >> level; x <= x1 >> level; ++x)
+      if (cells[static_cast<std::size_t>(y * width + x)] >= nearest - k_depth_margin) return false;
+  return true;
+}
+
+}  // namespace render

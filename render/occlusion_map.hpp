@@ -1,0 +1,53 @@
+#pragma once
+// A coarse depth picture of the big opaque things one camera sees (the road, gate frames), drawn
+// on the CPU before the GPU gets anything, so that items wholly behind them are left out: the
+// driver's serial front end pays for every triangle it is handed, and a large swarm flies with
+// much of itself under the road.
+//
+// Conservative by construction: a cell holds the farthest depth its occluders reach anywhere
+// over it and its neighbours, and only cells whose neighbours are all covered hold one at all,
+// so a triangle's ragged edge never hides what shows past it. An item is hidden only when its
+// box's nearest point lies behind every cell its screen rectangle touches.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/view/mesh_data.hpp"
+#include "render/math.hpp"
+
+namespace render {
+
+// A mesh's bounds in its own space.
+struct Box {
+  Vec3 low{0.0f};
+  Vec3 high{0.0f};
+};
+Box bounding_box(const std::vector<engine::Vertex>& vertices);
+
+class OcclusionMap {
+ public:
+  // Cells across and down the camera's view, whatever its size in pixels: a few pixels each.
+  static constexpr int k_width = 128;
+  static constexpr int k_height = 224;
+
+  // `clip_from_world` in the engine's clip space (depth 0 at the near plane, 1 at the far one).
+  void begin(const Mat4& clip_from_world);
+  // Rasterises the triangles the camera sees the front of (both sides when double-sided).
+  void add_occluder(const engine::MeshData& mesh, const Mat4& world, bool double_sided);
+  // Makes the picture conservative and readable; nothing is hidden before it runs.
+  void finish();
+  bool empty() const { return !any_; }
+  bool hides(const Box& local, const Mat4& world) const;
+
+ private:
+  void rasterise(Vec3 a, Vec3 b, Vec3 c);  // cell x, cell y, depth
+
+  Mat4 clip_from_world_{1.0f};
+  std::vector<float> nearest_;              // per cell centre: the nearest occluder's depth, 1 if none
+  std::vector<std::vector<float>> levels_;  // level 0 conservative, then 2 x 2 maxima upward
+  std::vector<std::array<int, 2>> sizes_;
+  bool any_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace render
