@@ -1,9 +1,15 @@
 #include "bench/bot_game.hpp"
 
+#include <unistd.h>
+
+#include <string>
+
 namespace bench {
 
 engine::Result<std::unique_ptr<BotGame>> BotGame::start(const std::string& name, bool headless) {
-  const auto store = std::filesystem::temp_directory_path() / ("skyvane-" + name + ".db");
+  // The process id keeps benchmark runs side by side on one machine off each other's store.
+  const auto store =
+      std::filesystem::temp_directory_path() / ("skyvane-" + name + "-" + std::to_string(getpid()) + ".db");
   std::filesystem::remove(store);
   std::unique_ptr<BotGame> game(new BotGame(store));
   app::Options options;

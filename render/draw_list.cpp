@@ -78,7 +78,7 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     if (!box) box = &boxes_.store(item.mesh, bounding_box(mesh->vertices));
     const bool occludes = is_occluder(camera, *mesh, *material, *box, item.world);
     if (occludes) occlusion_.add_occluder(*mesh, item.world, material->double_sided);
-    seen_.push_back({i, mesh, material, box, occludes});
+    seen_.push_back({i, mesh, material, *box, occludes});
   }
   occlusion_.finish();
 
@@ -87,7 +87,7 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     const engine::MeshItem& item = frame.meshes[i];
     const engine::MeshData* mesh = seen.mesh;
     const engine::Material* material = seen.material;
-    if (!seen.occluder && !is_depth_sorted(*material) && occlusion_.hides(*seen.box, item.world)) continue;
+    if (!seen.occluder && !is_depth_sorted(*material) && occlusion_.hides(seen.box, item.world)) continue;
     if (is_depth_sorted(*material)) {
       sortable_.push_back({view_depth(camera, item.world), BlendedDraw::Kind::meshes, i});
       continue;

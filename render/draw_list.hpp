@@ -68,7 +68,7 @@ struct DrawList {
     std::uint32_t item;  // into frame.meshes
     const engine::MeshData* mesh;
     const engine::Material* material;
-    const Box* box;
+    Box box;  // a copy: the cache's entries move as it grows
     bool occluder;
   };
   std::vector<Sortable> sortable_;

@@ -97,33 +97,42 @@ void OcclusionMap::rasterise(Vec3 a, Vec3 b, Vec3 c) {
 
 void OcclusionMap::finish() {
   finished_ = true;
-  levels_.clear();
-  sizes_.clear();
   if (!any_) return;
   // Depth is affine across the screen, so over a cell it is at most the farthest of the centres
   // around it; one of those left uncovered leaves the cell at the far plane, hiding nothing.
-  std::vector<float>& base = levels_.emplace_back(k_cells, 1.0f);
-  sizes_.push_back({k_width, k_height});
-  for (int y = 0; y < k_height; ++y)
-    for (int x = 0; x < k_width; ++x) {
-      float far = 0.0f;
-      for (int ny = std::max(0, y - 1); ny <= std::min(k_height - 1, y + 1); ++ny)
-        for (int nx = std::max(0, x - 1); nx <= std::min(k_width - 1, x + 1); ++nx)
-          far = std::max(far, nearest_[static_cast<std::size_t>(ny * k_width + nx)]);
-      base[static_cast<std::size_t>(y * k_width + x)] = far;
-    }
-  while (sizes_.back()[0] > 1 || sizes_.back()[1] > 1) {
+  // The 3 x 3 maximum is taken along rows, then down columns. Buffers are kept between frames.
+  if (levels_.empty()) levels_.emplace_back();
+  sizes_.assign(1, {k_width, k_height});
+  std::vector<float>& rows = row_maxima_;
+  rows.resize(k_cells);
+  for (int y = 0; y < k_height; ++y) {
+    const float* in = &nearest_[static_cast<std::size_t>(y * k_width)];
+    float* out = &rows[static_cast<std::size_t>(y * k_width)];
+    for (int x = 0; x < k_width; ++x)
+      out[x] = std::max({in[std::max(x - 1, 0)], in[x], in[std::min(x + 1, k_width - 1)]});
+  }
+  std::vector<float>& base = levels_[0];
+  base.resize(k_cells);
+  for (int y = 0; y < k_height; ++y) {
+    const float* above = &rows[static_cast<std::size_t>(std::max(y - 1, 0) * k_width)];
+    const float* here = &rows[static_cast<std::size_t>(y * k_width)];
+    const float* below = &rows[static_cast<std::size_t>(std::min(y + 1, k_height - 1) * k_width)];
+    float* out = &base[static_cast<std::size_t>(y * k_width)];
+    for (int x = 0; x < k_width; ++x) out[x] = std::max({above[x], here[x], below[x]});
+  }
+  for (std::size_t level = 1; sizes_.back()[0] > 1 || sizes_.back()[1] > 1; ++level) {
     const auto [w, h] = sizes_.back();
     const int nw = (w + 1) / 2;
     const int nh = (h + 1) / 2;
-    std::vector<float> next(static_cast<std::size_t>(nw * nh), 0.0f);
-    const std::vector<float>& below = levels_.back();
+    if (levels_.size() <= level) levels_.emplace_back();
+    std::vector<float>& next = levels_[level];
+    next.assign(static_cast<std::size_t>(nw * nh), 0.0f);
+    const std::vector<float>& finer = levels_[level - 1];
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         float& up = next[static_cast<std::size_t>((y / 2) * nw + x / 2)];
-        up = std::max(up, below[static_cast<std::size_t>(y * w + x)]);
+        up = std::max(up, finer[static_cast<std::size_t>(y * w + x)]);
       }
-    levels_.push_back(std::move(next));
     sizes_.push_back({nw, nh});
   }
 }
@@ -153,7 +162,7 @@ bool OcclusionMap::hides(const Box& local, const Mat4& world) const {
   // The finest level where the rectangle spans at most four cells each way: coarser ones hide less.
   constexpr int k_most_span = 3;
   std::size_t level = 0;
-  while (level + 1 < levels_.size() &&
+  while (level + 1 < sizes_.size() &&
          ((x1 >> level) - (x0 >> level) > k_most_span || (y1 >> level) - (y0 >> level) > k_most_span))
     ++level;
   const std::vector<float>& cells = levels_[level];

@@ -44,8 +44,9 @@ class OcclusionMap {
 
   Mat4 clip_from_world_{1.0f};
   std::vector<float> nearest_;              // per cell centre: the nearest occluder's depth, 1 if none
+  std::vector<float> row_maxima_;
   std::vector<std::vector<float>> levels_;  // level 0 conservative, then 2 x 2 maxima upward
-  std::vector<std::array<int, 2>> sizes_;
+  std::vector<std::array<int, 2>> sizes_;   // of the levels in use; more may be kept from before
   bool any_ = false;
   bool finished_ = false;
 };
