@@ -113,12 +113,13 @@ class Transform {
   void detach_from_parent();
   void attach_to(Transform* new_parent);
 
-  // What the sync reads of a node fills one cache line and the world matrix it writes the
-  // next, so a swarm of thousands streams two lines an arrow rather than three.
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 local_position_{0.0f};
+  Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 local_scale_{1.0f};
+  // Hot in the per-frame sync: kept together.
   mutable std::uint32_t version_ = 0;
   mutable std::uint32_t parent_version_ = 0;  // the parent's version world_ was composed from
   mutable bool local_dirty_ = true;
@@ -129,9 +130,7 @@ class Transform {
   // (unknown) when a child comes, goes, gains a child or changes its local pose.
   enum class ChildrenState : std::uint8_t { unknown, passive, active };
   mutable ChildrenState children_state_ = ChildrenState::unknown;
-  alignas(64) mutable Mat4 world_{1.0f};
-  Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  Vec3 local_scale_{1.0f};
+  mutable Mat4 world_{1.0f};
   mutable Mat4 local_{1.0f};
 };
 

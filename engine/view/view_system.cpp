@@ -28,19 +28,11 @@ Rect ViewSystem::safe_area() const {
           std::max(0.0f, height - top - screen.bottom - height * kept_margins_.bottom)};
 }
 
-namespace {
-
-void mark_meshes_below(const GameObject& object, ViewList<MeshRenderer>& meshes) {
+void ViewSystem::mark_meshes_below(const GameObject& object) {
   if (!object.active_in_hierarchy()) return;  // nothing below is listed
   for (const auto& c : object.components())
-    if (const auto* m = dynamic_cast<const MeshRenderer*>(c.get())) meshes.mark_changed(*m);
-  for (const Transform* child : object.transform().children()) mark_meshes_below(child->game_object(), meshes);
-}
-
-}  // namespace
-
-void ViewSystem::transform_reshaped(const GameObject& object) {
-  if (extracting_) mark_meshes_below(object, registry_.meshes);
+    if (const auto* m = dynamic_cast<const MeshRenderer*>(c.get())) registry_.meshes.mark_changed(*m);
+  for (const Transform* child : object.transform().children()) mark_meshes_below(child->game_object());
 }
 
 void ViewSystem::extract() {

@@ -47,7 +47,10 @@ class ViewSystem {
 
   // `object`'s transform changed kind or parent: the matrix that holds the world of a mesh below
   // it may be another one now.
-  void transform_reshaped(const GameObject& object);
+  // Inline: objects made by the thousand call it, and headless worlds extract nothing.
+  void transform_reshaped(const GameObject& object) {
+    if (extracting_) mark_meshes_below(object);
+  }
 
   // Run by the world after late updates and the transform sync.
   void extract();
@@ -58,6 +61,7 @@ class ViewSystem {
 
  private:
   Rect safe_area() const;
+  void mark_meshes_below(const GameObject& object);
 
   World& world_;
   ViewRegistry registry_;
