@@ -23,11 +23,14 @@ bool beyond_fog(const engine::CameraView& camera, const Sphere& s) {
 // long thin thing (an arrow seen along its length) is not taken for a big one: it would cover
 // no cell whole.
 bool is_occluder(const engine::CameraView& camera, const engine::MeshData& mesh, const engine::Material& material,
-                 const Box& box, const Mat4& world) {
+                 const Sphere& sphere, const Box& box, const Mat4& world) {
   constexpr float k_least_share_of_view = 0.25f;  // of the view's height, at the item's distance
   constexpr std::size_t k_most_triangles = 512;
   constexpr float k_nearest = 1e-3f;
   if (material.transparent || is_shadow(material) || mesh.indices.size() > 3 * k_most_triangles) return false;
+  // The sphere holds the box: too small a sphere needs no closer look.
+  const float sphere_ahead = (camera.view * Vec4(sphere.centre, 1.0f)).z - sphere.radius;
+  if (sphere.radius * camera.projection[1][1] < k_least_share_of_view * sphere_ahead) return false;
   std::array<float, 3> extent{};
   for (int axis = 0; axis < 3; ++axis)
     extent[static_cast<std::size_t>(axis)] = (box.high[axis] - box.low[axis]) * glm::length(Vec3(world[axis]));
@@ -76,7 +79,7 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     if (!frustum.may_see(sphere) || (material->fog && beyond_fog(camera, sphere))) continue;
     const Box* box = boxes_.find(item.mesh);
     if (!box) box = &boxes_.store(item.mesh, bounding_box(mesh->vertices));
-    const bool occludes = is_occluder(camera, *mesh, *material, *box, item.world);
+    const bool occludes = is_occluder(camera, *mesh, *material, sphere, *box, item.world);
     if (occludes) occlusion_.add_occluder(*mesh, item.world, material->double_sided);
     seen_.push_back({i, mesh, material, *box, occludes});
   }

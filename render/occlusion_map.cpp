@@ -45,16 +45,20 @@ Box bounding_box(const std::vector<engine::Vertex>& vertices) {
 void OcclusionMap::begin(const Mat4& clip_from_world) {
   clip_from_world_ = clip_from_world;
   nearest_.assign(k_cells, 1.0f);
+  touched_low_ = {k_width, k_height};
+  touched_high_ = {-1, -1};
   any_ = false;
   finished_ = false;
 }
 
 void OcclusionMap::add_occluder(const engine::MeshData& mesh, const Mat4& world, bool double_sided) {
   const Mat4 to_clip = clip_from_world_ * world;
+  clip_.clear();
+  for (const engine::Vertex& v : mesh.vertices) clip_.push_back(to_clip * Vec4(v.position, 1.0f));
   std::array<Vec4, 3> corners;
   std::array<Vec4, 4> clipped;
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    for (std::size_t k = 0; k < 3; ++k) corners[k] = to_clip * Vec4(mesh.vertices[mesh.indices[t + k]].position, 1.0f);
+    for (std::size_t k = 0; k < 3; ++k) corners[k] = clip_[mesh.indices[t + k]];
     const int count = clip_to_near(corners, clipped);
     if (count < 3) continue;
     const Vec3 a = to_cells(clipped[0]);
@@ -72,26 +76,39 @@ void OcclusionMap::add_occluder(const engine::MeshData& mesh, const Mat4& world,
   }
 }
 
-// Cell centres inside the triangle take its depth there, when nearer than what they hold.
+// Cell centres inside the triangle take its depth there, when nearer than what they hold. Each
+// row's span comes from the three edges at once, and depth steps along it on the triangle's plane.
 void OcclusionMap::rasterise(Vec3 a, Vec3 b, Vec3 c) {
   const float area = edge(a, b, c.x, c.y);
-  const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-  const int x1 = std::min(k_width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+  const float dzdx = ((b.z - a.z) * (c.y - a.y) - (b.y - a.y) * (c.z - a.z)) / area;
+  const float dzdy = ((b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x)) / area;
   const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
   const int y1 = std::min(k_height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+  const std::array<std::array<Vec3, 2>, 3> edges{{{b, c}, {c, a}, {a, b}}};
   for (int y = y0; y <= y1; ++y) {
     const float cy = static_cast<float>(y) + 0.5f;
-    for (int x = x0; x <= x1; ++x) {
-      const float cx = static_cast<float>(x) + 0.5f;
-      const float wa = edge(b, c, cx, cy);
-      const float wb = edge(c, a, cx, cy);
-      const float wc = edge(a, b, cx, cy);
-      if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
-      const float depth = std::clamp((wa * a.z + wb * b.z + wc * c.z) / area, 0.0f, 1.0f);
-      float& held = nearest_[static_cast<std::size_t>(y * k_width + x)];
-      held = std::min(held, depth);
-      any_ = true;
+    float low = 0.0f;
+    float high = static_cast<float>(k_width);
+    for (const auto& [p, q] : edges) {
+      // Inside where (q.x - p.x)(cy - p.y) - (q.y - p.y)(x - p.x) >= 0.
+      const float slope = p.y - q.y;
+      const float rest = (q.x - p.x) * (cy - p.y);
+      if (slope > 0.0f)
+        low = std::max(low, p.x - rest / slope);
+      else if (slope < 0.0f)
+        high = std::min(high, p.x - rest / slope);
+      else if (rest < 0.0f)
+        high = -1.0f;
     }
+    const int x0 = std::max(0, static_cast<int>(std::ceil(low - 0.5f)));
+    const int x1 = std::min(k_width - 1, static_cast<int>(std::floor(high - 0.5f)));
+    if (x0 > x1) continue;
+    any_ = true;
+    touched_low_ = glm::min(touched_low_, glm::ivec2(x0, y));
+    touched_high_ = glm::max(touched_high_, glm::ivec2(x1, y));
+    float depth = a.z + (static_cast<float>(x0) + 0.5f - a.x) * dzdx + (cy - a.y) * dzdy;
+    float* row = &nearest_[static_cast<std::size_t>(y * k_width)];
+    for (int x = x0; x <= x1; ++x, depth += dzdx) row[x] = std::min(row[x], std::clamp(depth, 0.0f, 1.0f));
   }
 }
 
@@ -103,22 +120,27 @@ void OcclusionMap::finish() {
   // The 3 x 3 maximum is taken along rows, then down columns. Buffers are kept between frames.
   if (levels_.empty()) levels_.emplace_back();
   sizes_.assign(1, {k_width, k_height});
+  // Cells farther than one from any the occluders reached stay at the far plane.
+  const int x0 = std::max(touched_low_.x - 1, 0);
+  const int x1 = std::min(touched_high_.x + 1, k_width - 1);
+  const int y0 = std::max(touched_low_.y - 1, 0);
+  const int y1 = std::min(touched_high_.y + 1, k_height - 1);
   std::vector<float>& rows = row_maxima_;
-  rows.resize(k_cells);
-  for (int y = 0; y < k_height; ++y) {
+  rows.assign(k_cells, 1.0f);
+  for (int y = y0; y <= y1; ++y) {
     const float* in = &nearest_[static_cast<std::size_t>(y * k_width)];
     float* out = &rows[static_cast<std::size_t>(y * k_width)];
-    for (int x = 0; x < k_width; ++x)
+    for (int x = x0; x <= x1; ++x)
       out[x] = std::max({in[std::max(x - 1, 0)], in[x], in[std::min(x + 1, k_width - 1)]});
   }
   std::vector<float>& base = levels_[0];
-  base.resize(k_cells);
-  for (int y = 0; y < k_height; ++y) {
+  base.assign(k_cells, 1.0f);
+  for (int y = y0; y <= y1; ++y) {
     const float* above = &rows[static_cast<std::size_t>(std::max(y - 1, 0) * k_width)];
     const float* here = &rows[static_cast<std::size_t>(y * k_width)];
     const float* below = &rows[static_cast<std::size_t>(std::min(y + 1, k_height - 1) * k_width)];
     float* out = &base[static_cast<std::size_t>(y * k_width)];
-    for (int x = 0; x < k_width; ++x) out[x] = std::max({above[x], here[x], below[x]});
+    for (int x = x0; x <= x1; ++x) out[x] = std::max({above[x], here[x], below[x]});
   }
   for (std::size_t level = 1; sizes_.back()[0] > 1 || sizes_.back()[1] > 1; ++level) {
     const auto [w, h] = sizes_.back();
@@ -140,6 +162,14 @@ void OcclusionMap::finish() {
 bool OcclusionMap::hides(const Box& local, const Mat4& world) const {
   if (!finished_ || !any_) return false;
   const Mat4 to_clip = clip_from_world_ * world;
+  // Most items are in plain view: the cell under the box's centre, nearer than the centre, shows it.
+  const Vec4 middle = to_clip * Vec4((local.low + local.high) * 0.5f, 1.0f);
+  if (middle.z < 0.0f) return false;
+  const Vec3 at = to_cells(middle);
+  if (at.x >= 0.0f && at.x < k_width && at.y >= 0.0f && at.y < k_height &&
+      levels_[0][static_cast<std::size_t>(static_cast<int>(at.y) * k_width + static_cast<int>(at.x))] >=
+          at.z - k_depth_margin)
+    return false;
   float nearest = 1.0f;
   Vec2 low{INFINITY};
   Vec2 high{-INFINITY};

@@ -26,9 +26,10 @@ Box bounding_box(const std::vector<engine::Vertex>& vertices);
 
 class OcclusionMap {
  public:
-  // Cells across and down the camera's view, whatever its size in pixels: a few pixels each.
-  static constexpr int k_width = 128;
-  static constexpr int k_height = 224;
+  // Cells across and down the camera's view, whatever its size in pixels: about 8 pixels each
+  // at 540 x 960, which hides as much of a swarm under the road as finer cells do, for less.
+  static constexpr int k_width = 64;
+  static constexpr int k_height = 112;
 
   // `clip_from_world` in the engine's clip space (depth 0 at the near plane, 1 at the far one).
   void begin(const Mat4& clip_from_world);
@@ -43,7 +44,10 @@ class OcclusionMap {
   void rasterise(Vec3 a, Vec3 b, Vec3 c);  // cell x, cell y, depth
 
   Mat4 clip_from_world_{1.0f};
+  std::vector<Vec4> clip_;                  // the occluder's vertices in clip space
   std::vector<float> nearest_;              // per cell centre: the nearest occluder's depth, 1 if none
+  glm::ivec2 touched_low_{0};   // the cells rasterise reached, as a rectangle
+  glm::ivec2 touched_high_{0};
   std::vector<float> row_maxima_;
   std::vector<std::vector<float>> levels_;  // level 0 conservative, then 2 x 2 maxima upward
   std::vector<std::array<int, 2>> sizes_;   // of the levels in use; more may be kept from before

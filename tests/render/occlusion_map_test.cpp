@@ -35,7 +35,7 @@ TEST(OcclusionMap, HidesOnlyWhatLiesWhollyBehindTheFrontOfABigOccluder) {
       {"behind the wall", wall(), false, {0, 0, 20}, true},
       {"in front of the wall", wall(), false, {0, 0, 5}, false},
       {"behind the wall but past its edge on screen", wall(), false, {9.8f, 0, 20}, false},
-      {"behind the wall, just inside its edge", wall(), false, {8.5f, 0, 20}, true},
+      {"behind the wall, a little inside its edge", wall(), false, {8.0f, 0, 20}, true},
       {"behind a wall turned away, which the GPU culls", wall_back, false, {0, 0, 20}, false},
       {"behind a double-sided wall turned away", wall_back, true, {0, 0, 20}, true},
       {"under a floor reaching behind the camera", floor, true, {0, -3, 10}, true},
