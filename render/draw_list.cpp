@@ -38,6 +38,8 @@ bool is_occluder(const engine::CameraView& camera, const engine::MeshData& mesh,
   const Vec3 centre = Vec3(world * Vec4((box.low + box.high) * 0.5f, 1.0f));
   // The nearest any of it can be: the road starts under the camera.
   const float ahead = std::max((camera.view * Vec4(centre, 1.0f)).z - extent[2] * 0.5f, k_nearest);
+  // Dithered away near the lens, it no longer hides what stands behind it.
+  if (material.near_fade && camera.near_fade.on() && ahead < camera.near_fade.end) return false;
   return extent[1] * camera.projection[1][1] >= 2.0f * k_least_share_of_view * ahead;
 }
 

@@ -145,5 +145,31 @@ TEST(DrawList, FoggedMeshesWhollyPastTheFogsEndAreLeftOut) {
   EXPECT_EQ(list.opaque[1].material, unfogged);
 }
 
+// A wall near the lens that fades there is dithered into holes: what stands behind it shows
+// through them, so it must hide nothing; a wall that does not fade still does.
+TEST(DrawList, AWallFadingNearTheLensHidesNothingBehindIt) {
+  engine::ViewAssets assets;
+  // 10 x 10, 5 ahead, its front toward the camera.
+  const engine::MeshId wall =
+      assets.meshes.add({"wall", {{{-5, -5, 5}}, {{-5, 5, 5}}, {{5, 5, 5}}, {{5, -5, 5}}}, {0, 1, 2, 0, 2, 3}});
+  const engine::MeshId box = assets.meshes.add({"box", {{{-0.5f, -0.5f, -0.5f}}, {{0.5f, 0.5f, 0.5f}}, {}}, {0, 1, 2}});
+  engine::Material fading;
+  fading.near_fade = true;
+  engine::Material ground;
+  ground.near_fade = false;
+  const engine::MaterialId solid = assets.materials.add({});
+  engine::CameraView camera = forward_camera();
+  camera.near_fade = {4.5f, 7.0f};
+  for (const auto& [material, drawn] : {std::pair{fading, 2u}, std::pair{ground, 1u}}) {
+    const engine::MaterialId wall_material = assets.materials.add(material);
+    engine::RenderFrame frame;
+    frame.meshes.push_back({wall, wall_material, Mat4(1.0f)});
+    frame.meshes.push_back({box, solid, glm::translate(Mat4(1.0f), {0, 0, 20})});
+    DrawList list;
+    list.build(frame, camera, assets);
+    EXPECT_EQ(list.instances.size(), drawn) << (material.near_fade ? "fading wall" : "ground wall");
+  }
+}
+
 }  // namespace
 }  // namespace render
