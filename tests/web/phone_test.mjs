@@ -159,8 +159,12 @@ test('on a phone the page plays a level by touch, sharp at the capped ratio, no 
   const { width, height } = phone.viewport;
   await drag(cdp, { x: width / 2, y: height * steer.y }, width * steer.dx);
   await eventSeen(page, /mission_(completed|failed)/, 90_000);
-  // The result screen slides in.
-  await page.waitForTimeout(1500);
+  // A win is celebrated first; then the result screen slides in and its buttons pop.
+  await page.waitForFunction(() => {
+    Module._skyvane_list_buttons();
+    return Module.skyvane.buttons.some((b) => b.name === 'def' || b.name === 'btn_restart');
+  }, null, { timeout: 10_000 });
+  await page.waitForTimeout(1000);
   assert.deepEqual((await buttons(page)).filter(underAnInset), [], 'the result screen');
   await pictureWithInsets(page, join(output, 'phone_result.png'));
   const kinds = (await page.evaluate(() => Module.skyvane.events.map((line) => JSON.parse(line).kind)));
