@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -142,7 +141,7 @@ void Transform::detach_from_parent() {
     siblings.erase(std::next(it).base());
     // A root keeps the scene its old root was in.
     Scene& scene = parent_->owner_.scene();
-    parent_->children_reshaped();
+    parent_->children_left();
     parent_ = nullptr;
     owner_.scene_ = &scene;
   } else if (owner_.scene_) {
@@ -156,7 +155,7 @@ void Transform::attach_to(Transform* new_parent) {
   parent_ = new_parent;
   if (parent_) {
     parent_->children_.push_back(this);
-    parent_->children_reshaped();
+    raise_above();
     owner_.scene_ = nullptr;
   } else {
     owner_.scene_->roots_.push_back(&owner_);
@@ -223,11 +222,11 @@ const Transform& Transform::root() const { return const_cast<Transform*>(this)->
 
 void Transform::local_changed() {
   local_dirty_ = true;
-  if (parent_) parent_->children_state_ = ChildrenState::unknown;  // this one's kind may have changed
   const bool plain = local_rotation_ == Quat(1.0f, 0.0f, 0.0f, 0.0f) && local_scale_ == Vec3(1.0f);
   const LocalKind was = std::exchange(kind_, !plain                          ? LocalKind::general
                                              : local_position_ == Vec3(0.0f) ? LocalKind::identity
                                                                              : LocalKind::translation);
+  if (kind_ != was) raise_above();
   if ((kind_ == LocalKind::identity) != (was == LocalKind::identity)) owner_.world().view().transform_reshaped(owner_);
 }
 
@@ -244,45 +243,13 @@ void Transform::refresh() const {
 namespace {
 
 // world = parent * local for affine matrices, one 4-wide vector per column: the sync runs
-// this for every moving object each frame. GCC and Clang lower the vector type to SSE, NEON or
-// wasm SIMD, and to scalar code elsewhere.
-using Lane4 = float __attribute__((vector_size(16)));
-
-Lane4 load(const Vec4& v) {
-  Lane4 out;
-  std::memcpy(&out, &v, sizeof out);
-  return out;
-}
-
-}  // namespace
-
-// A parent's world matrix held in registers while its children are composed from it.
-struct WorldColumns {
-  Lane4 c[4];
-  explicit WorldColumns(const Mat4& m) : c{load(m[0]), load(m[1]), load(m[2]), load(m[3])} {}
-};
-
-namespace {
-
-void store(const Lane4& v, Vec4& out) { std::memcpy(&out, &v, sizeof v); }
-
+// this for every moving object each frame.
 void affine_multiply(const WorldColumns& p, const Mat4& local, Mat4& out) {
   for (int c = 0; c < 4; ++c) {
     Lane4 column = p.c[0] * local[c][0] + p.c[1] * local[c][1] + p.c[2] * local[c][2];
     if (c == 3) column += p.c[3];
-    store(column, out[c]);
+    store_lanes(column, out[c]);
   }
-}
-
-// affine_multiply with a local matrix that only translates, in the same order of operations,
-// so both give the same bits: most arrows sit in their ring with no rotation or scale.
-void translate(const WorldColumns& p, Vec3 t, Mat4& out) {
-  Lane4 column = p.c[0] * t.x + p.c[1] * t.y + p.c[2] * t.z;
-  column += p.c[3];
-  store(p.c[0], out[0]);
-  store(p.c[1], out[1]);
-  store(p.c[2], out[2]);
-  store(column, out[3]);
 }
 
 }  // namespace
@@ -305,38 +272,73 @@ inline void Transform::follow(const Transform& parent, const WorldColumns& paren
     local_dirty_ = false;
   }
   if (kind_ == LocalKind::translation)
-    translate(parent_world, local_position_, world_);
+    parent_world.store_translated(parent_world.translated(local_position_), world_);
   else if (kind_ == LocalKind::general)
     affine_multiply(parent_world, local_, world_);
   parent_version_ = parent.version_;
   ++version_;
 }
 
-void Transform::sync_world() const {
+void SyncedWorldReader::read_slowly(const Transform& holder, Mat4& out) {
+  const Transform* parent = holder.parent_;
+  if (holder.kind_ != Transform::LocalKind::translation || !parent) {
+    out = holder.synced_own_world();
+    return;
+  }
+  parent_ = parent;
+  parent_version_ = parent->version_;
+  columns_ = WorldColumns(parent->composed_world());
+  columns_.store_translated(columns_.translated(holder.local_position_), out);
+}
+
+void Transform::sync_world(bool compose_leaves) const {
   refresh();
-  sync_children();
+  const ChildrenState below = children_state();
+  if (below == ChildrenState::active || (below == ChildrenState::leaves && compose_leaves)) sync_children(compose_leaves);
 }
 
 // An identity leaf (an arrow's model) is left behind: its world is its parent's as it is, and
 // the version it lags by (or its dirty flag) makes any reader that checks (local_to_world) refresh it.
-bool Transform::children_need_sync() const {
-  for (const Transform* c : children_)
-    if (c->kind_ != LocalKind::identity || !c->children_.empty()) return true;
-  return false;
+Transform::ChildrenState Transform::asked_of_parent() const {
+  if (children_.empty()) return kind_ == LocalKind::identity ? ChildrenState::passive : ChildrenState::leaves;
+  return children_state() == ChildrenState::passive ? ChildrenState::leaves : ChildrenState::active;
 }
 
-void Transform::children_reshaped() {
-  children_state_ = ChildrenState::unknown;
-  if (parent_) parent_->children_state_ = ChildrenState::unknown;  // this one may have stopped being a leaf
+Transform::ChildrenState Transform::work_out_children_state() const {
+  ChildrenState state = ChildrenState::passive;
+  for (const Transform* c : children_) {
+    state = std::max(state, c->asked_of_parent());
+    if (state == ChildrenState::active) break;
+  }
+  children_state_ = state;
+  return state;
 }
 
-void Transform::sync_children() const {
+// A known state only ever rises here, so a swarm's core that gains and loses an arrow a frame
+// is never scanned again; what it says may be more than is needed, never less.
+void Transform::raise_above() const {
+  for (const Transform* t = this; t->parent_; t = t->parent_) {
+    ChildrenState& above = t->parent_->children_state_;
+    if (above == ChildrenState::unknown) continue;  // worked out when next asked, this one included
+    const ChildrenState asked = t->asked_of_parent();
+    if (asked <= above) return;
+    above = asked;
+  }
+}
+
+// Less may be needed below now: only an active state, which the sync pays for most, is worked
+// out again.
+void Transform::children_left() {
+  if (children_state_ == ChildrenState::active) children_state_ = ChildrenState::unknown;
+}
+
+void Transform::sync_children(bool compose_leaves) const {
   const WorldColumns world(composed_world());
   for (const Transform* c : children_) {
     if (c->parent_version_ != version_ || c->local_dirty_) c->follow(*this, world);
-    if (c->children_state_ == ChildrenState::unknown)
-      c->children_state_ = c->children_need_sync() ? ChildrenState::active : ChildrenState::passive;
-    if (c->children_state_ == ChildrenState::active) c->sync_children();
+    const ChildrenState below = c->children_state();
+    if (below == ChildrenState::active || (below == ChildrenState::leaves && compose_leaves))
+      c->sync_children(compose_leaves);
   }
 }
 

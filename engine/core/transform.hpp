@@ -9,7 +9,10 @@
 // node shares its parent's matrix, a translation-only node (an arrow in its ring) moves one
 // column of it, and only the rest multiply. An identity leaf (an arrow's model) is not visited
 // at all: its world is its parent's; each node remembers whether its children are all such.
-// Setting a pose a node already holds changes nothing.
+// Setting a pose a node already holds changes nothing. In a world that extracts its frame, a
+// node with nothing below it to sync (an arrow in its ring) is not composed by the sync at all:
+// the extraction composes each drawn one straight into its render item, and the node composes
+// its own matrix only when asked, as its version stamps still say it is stale.
 //
 // What it must not lose: every reader either calls local_to_world (or world_version), which
 // refreshes the chain above it, or runs right after the sync (synced_world); the translation
@@ -20,11 +23,11 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/world_columns.hpp"
 
 namespace engine {
 
 class GameObject;
-struct WorldColumns;
 
 class Transform {
  public:
@@ -85,31 +88,45 @@ class Transform {
     return version_;
   }
 
-  // Brings the cached world matrices of this subtree up to date.
-  void sync_world() const;
-  // The world matrix as the last sync left it, without checking the parents for changes since:
-  // for readers that run right after the world's sync (the frame extraction), thousands a frame.
-  // The matrix returned belongs to the nearest transform that is not an identity child, which
-  // keeps it at that address while it lives: the extraction holds on to it until this
-  // transform changes kind or parent (see ViewSystem::transform_reshaped).
-  const Mat4& synced_world() const {
+  // Brings the cached world matrices of this subtree up to date. With compose_leaves false, a
+  // node that has nothing below it to sync is left to its reader (synced_own_world): a world
+  // that extracts its frame reads every drawn arrow once anyway, and composes it there.
+  void sync_world(bool compose_leaves = true) const;
+  // The transform whose matrix holds this one's world: itself, or for an identity child the
+  // nearest one above that is not. It stays the same while this transform keeps its kind and
+  // parent: the extraction holds on to it until then (see ViewSystem::transform_reshaped).
+  const Transform& world_holder() const {
     const Transform* t = this;
     while (t->kind_ == LocalKind::identity && t->parent_) t = t->parent_;
-    return t->world_;
+    return *t;
+  }
+  // This transform's own world matrix, for readers that run right after the world's sync (the
+  // frame extraction), thousands a frame: a leaf the sync left is composed here from its synced
+  // parent, without checking the chain above for changes since.
+  const Mat4& synced_own_world() const {
+    if (local_dirty_ || (parent_ && parent_version_ != parent_->version_)) compose(parent_);
+    return world_;
+  }
+  const Mat4& synced_world() const { return world_holder().synced_own_world(); }
+  // For a reader that walks many holders: asks for the lines SyncedWorldReader reads.
+  void prefetch_world() const {
+    __builtin_prefetch(&parent_);
+    __builtin_prefetch(&local_position_);
   }
 
  private:
   friend class GameObject;
   friend class World;
+  friend class SyncedWorldReader;
   void local_changed();
   bool stale() const;
   void refresh() const;
   void compose(const Transform* parent) const;
   void follow(const Transform& parent, const WorldColumns& parent_world) const;
-  bool children_need_sync() const;
-  void children_reshaped();
+  void raise_above() const;
+  void children_left();
   const Mat4& composed_world() const;
-  void sync_children() const;
+  void sync_children(bool compose_leaves) const;
   void detach_from_parent();
   void attach_to(Transform* new_parent);
 
@@ -126,12 +143,42 @@ class Transform {
   // identity: the world pose is the parent's; translation: the parent's moved, local_ unused.
   enum class LocalKind : std::uint8_t { identity, translation, general };
   LocalKind kind_ = LocalKind::identity;
-  // Whether the sync must visit the children: passive when all are identity leaves. Forgotten
-  // (unknown) when a child comes, goes, gains a child or changes its local pose.
-  enum class ChildrenState : std::uint8_t { unknown, passive, active };
+  // What the sync must do below: nothing when all children are identity leaves (passive);
+  // compose the children but nothing below them (leaves); more (active). Raised at once when a
+  // node below comes, gains a child or changes kind; unknown until first needed.
+  enum class ChildrenState : std::uint8_t { unknown, passive, leaves, active };
   mutable ChildrenState children_state_ = ChildrenState::unknown;
+  ChildrenState children_state() const {
+    return children_state_ != ChildrenState::unknown ? children_state_ : work_out_children_state();
+  }
+  [[gnu::cold]] ChildrenState work_out_children_state() const;
+  ChildrenState asked_of_parent() const;  // what this node's parent has below on its account
   mutable Mat4 world_{1.0f};
   mutable Mat4 local_{1.0f};
+};
+
+// World matrices of many holders in a row, read right after the sync within one frame's
+// reading. An arrow in its ring under the parent last seen is composed straight into `out` from
+// that parent's columns, kept in registers, and its transform is left as the sync left it: its
+// version stamps still say it is stale, so a reader that checks composes it for itself. Any
+// other holder goes through synced_own_world.
+class SyncedWorldReader {
+ public:
+  void read(const Transform& holder, Mat4& out) {
+    if (holder.kind_ == Transform::LocalKind::translation && holder.parent_ == parent_ && parent_ &&
+        parent_->version_ == parent_version_) {
+      columns_.store_translated(columns_.translated(holder.local_position_), out);
+      return;
+    }
+    read_slowly(holder, out);
+  }
+
+ private:
+  void read_slowly(const Transform& holder, Mat4& out);
+
+  const Transform* parent_ = nullptr;
+  std::uint32_t parent_version_ = 0;
+  WorldColumns columns_;
 };
 
 template <>

@@ -290,7 +290,9 @@ void World::run_frame(double real_delta) {
 
   run_list(k_late_list);
   lap(FrameStage::late_updates);
-  each_root([](GameObject& root) { root.transform().sync_world(); });
+  // A frame that is extracted composes the leaves it draws while it reads them.
+  const bool compose_leaves = !view_->extracting();
+  each_root([compose_leaves](GameObject& root) { root.transform().sync_world(compose_leaves); });
   lap(FrameStage::transform_sync);
   view_->extract();
   lap(FrameStage::extraction);

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-// How many slots ahead the matrix to copy is asked for: far enough to cover a miss to memory.
+// How many slots ahead a holder is asked for: far enough to cover a miss to memory.
 constexpr std::size_t k_fetch_ahead = 32;
 
 }  // namespace
@@ -63,14 +63,16 @@ void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& fram
 }
 
 // Thousands of arrows a frame: each renderer's item stays in its slot between frames, with the
-// matrix its world is read from, and only a slot whose renderer came, moved, changed or had a
-// transform above it reshaped is read from the renderer again. Every other item costs the copy
-// of one matrix the sync has just written.
+// transform that holds its world, and only a slot whose renderer came, moved, changed or had a
+// transform above it reshaped is read from the renderer again. Every other item costs one
+// matrix: an arrow in its ring is composed straight into its item (the sync left it), the rest
+// are copied from where the sync wrote them.
 void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& frame) {
   const std::span<MeshRenderer* const> renderers = registry.meshes.items();
   const std::span<std::uint8_t> changed = registry.meshes.changed();
   frame.meshes.resize(renderers.size());
-  mesh_worlds_.resize(renderers.size());
+  mesh_holders_.resize(renderers.size());
+  SyncedWorldReader worlds;
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     MeshItem& item = frame.meshes[i];
     if (changed[i]) {
@@ -80,11 +82,12 @@ void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& f
       item.material = m.material();
       item.tint = m.tint();
       item.layer = m.layer();
-      mesh_worlds_[i] = &m.game_object().transform().synced_world();
+      mesh_holders_[i] = &m.game_object().transform().world_holder();
     }
     // A slot ahead that changed may hold a stale address: a prefetch of it is only wasted.
-    if (i + k_fetch_ahead < renderers.size()) __builtin_prefetch(mesh_worlds_[i + k_fetch_ahead]);
-    item.world = *mesh_worlds_[i];
+    if (i + k_fetch_ahead < renderers.size())
+      if (const Transform* ahead = mesh_holders_[i + k_fetch_ahead]) ahead->prefetch_world();
+    worlds.read(*mesh_holders_[i], item.world);
   }
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;

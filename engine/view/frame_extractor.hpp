@@ -12,6 +12,7 @@ namespace engine {
 
 class Camera;
 class Resources;
+class Transform;
 class UiSystem;
 struct ViewAssets;
 struct ViewRegistry;
@@ -36,7 +37,7 @@ class FrameExtractor {
   KeptLabelPlacer kept_;
   Rect safe_area_;
   std::vector<const Camera*> camera_order_;
-  std::vector<const Mat4*> mesh_worlds_;  // per mesh slot: where its world matrix is synced to
+  std::vector<const Transform*> mesh_holders_;  // per mesh slot: the transform holding its world
 };
 
 }  // namespace engine
