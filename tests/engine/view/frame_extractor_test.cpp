@@ -159,6 +159,76 @@ TEST_F(FrameExtractorTest, AKeptItemFollowsEveryChangeOfItsRendererAndTheTransfo
   }
 }
 
+// An extracted frame leaves the arrows in their rings to the extraction, which composes them
+// into their items; whatever the tree becomes, the same frame must draw every mesh where it is,
+// the label on an arrow must follow it, and the arrows must still read right and show as moved.
+TEST_F(FrameExtractorTest, ArrowsLeftToTheExtractionAreDrawnAndReadWhereTheyAreAsTheTreeChanges) {
+  struct Case {
+    const char* change;
+    void (*apply)(World& world, MeshId mesh, Transform& core, Transform& arrow, Transform& model);
+  };
+  const Case cases[] = {
+      {"nothing", [](World&, MeshId, Transform&, Transform&, Transform&) {}},
+      {"a model moves off its arrow",
+       [](World&, MeshId, Transform&, Transform&, Transform& model) { model.set_local_position({0.0f, 0.0f, 2.0f}); }},
+      {"an arrow gains a drawn child off its origin",
+       [](World& world, MeshId mesh, Transform&, Transform& arrow, Transform&) {
+         GameObject& tip = world.create_object("tip", &arrow);
+         tip.transform().set_local_position({0.0f, 0.0f, 1.0f});
+         tip.add_component<MeshRenderer>(mesh, MaterialId{});
+       }},
+      {"a model gains a drawn child off its origin",
+       [](World& world, MeshId mesh, Transform&, Transform&, Transform& model) {
+         GameObject& tip = world.create_object("tip", &model);
+         tip.transform().set_local_position({0.0f, 0.0f, 1.0f});
+         tip.add_component<MeshRenderer>(mesh, MaterialId{});
+       }},
+      {"an arrow turns",
+       [](World&, MeshId, Transform&, Transform& arrow, Transform&) {
+         arrow.set_local_rotation(quat_from_euler({0.0f, 30.0f, 0.0f}));
+       }},
+      {"an arrow goes to the top", [](World&, MeshId, Transform&, Transform& arrow, Transform&) { arrow.set_parent(nullptr); }},
+      {"the core's arrows go but one",
+       [](World& world, MeshId, Transform& core, Transform& arrow, Transform&) {
+         while (core.child_count() > 1) world.destroy_immediate(core.child(core.child_count() - 1).game_object());
+         arrow.set_local_position({0.5f, 0.0f, 0.0f});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    World world;
+    world.view().set_extracting(true);
+    GameObject& swarm = world.create_object("swarm");
+    GameObject& core = world.create_object("core", &swarm.transform());
+    core.transform().set_local_position({0.0f, 1.5f, 0.0f});
+    std::vector<Transform*> arrows;
+    for (int i = 0; i < 3; ++i) {
+      GameObject& arrow = world.create_object("arrow", &core.transform());
+      arrow.transform().set_local_position({static_cast<float>(i + 1), 0.0f, 0.0f});
+      world.create_object("model", &arrow.transform()).add_component<MeshRenderer>(mesh_, MaterialId{});
+      arrows.push_back(&arrow.transform());
+    }
+    TextMesh& label = world.create_object("label", arrows[0]).add_component<TextMesh>();
+    label.set_text("3");
+    world.step(1);
+    Transform& arrow = *arrows[0];
+    c.apply(world, mesh_, core.transform(), arrow, arrow.child(0));
+    const std::uint32_t version = arrow.world_version();
+    swarm.transform().set_position({2.0f, 0.0f, 10.0f});
+    world.step(1);
+    const RenderFrame& f = world.view().frame();
+    const auto renderers = world.view().registry().meshes.items();
+    ASSERT_EQ(f.meshes.size(), renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+      EXPECT_EQ(f.meshes[i].world, renderers[i]->transform().local_to_world()) << "slot " << i;
+    EXPECT_EQ(f.texts.at(0).world, label.transform().local_to_world());
+    if (arrow.is_child_of(swarm.transform())) {
+      EXPECT_NE(arrow.world_version(), version);
+    }
+    EXPECT_EQ(arrow.local_to_world(), trs_matrix(arrow.position(), arrow.rotation(), arrow.lossy_scale()));
+  }
+}
+
 TEST_F(FrameExtractorTest, AnItemKeptWhileNothingWasExtractedIsReadAgainWhenExtractionResumes) {
   GameObject& arrow = world_.create_object("arrow");
   MeshRenderer& model = mesh_object("model", &arrow.transform());
