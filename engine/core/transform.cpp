@@ -226,8 +226,9 @@ void Transform::local_changed() {
   const LocalKind was = std::exchange(kind_, !plain                          ? LocalKind::general
                                              : local_position_ == Vec3(0.0f) ? LocalKind::identity
                                                                              : LocalKind::translation);
-  if (kind_ != was) raise_above();
-  if ((kind_ == LocalKind::identity) != (was == LocalKind::identity)) owner_.world().view().transform_reshaped(owner_);
+  if (kind_ == was) return;
+  raise_above();
+  owner_.world().view().transform_reshaped(owner_);
 }
 
 bool Transform::stale() const {
@@ -279,16 +280,10 @@ inline void Transform::follow(const Transform& parent, const WorldColumns& paren
   ++version_;
 }
 
-void SyncedWorldReader::read_slowly(const Transform& holder, Mat4& out) {
-  const Transform* parent = holder.parent_;
-  if (holder.kind_ != Transform::LocalKind::translation || !parent) {
-    out = holder.synced_own_world();
-    return;
-  }
-  parent_ = parent;
-  parent_version_ = parent->version_;
-  columns_ = WorldColumns(parent->composed_world());
-  columns_.store_translated(columns_.translated(holder.local_position_), out);
+void SyncedWorldReader::take(const Transform& parent) {
+  parent_ = &parent;
+  parent_version_ = parent.version_;
+  columns_ = WorldColumns(parent.composed_world());
 }
 
 void Transform::sync_world(bool compose_leaves) const {

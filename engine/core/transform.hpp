@@ -108,11 +108,11 @@ class Transform {
     return world_;
   }
   const Mat4& synced_world() const { return world_holder().synced_own_world(); }
+  // The parent whose world this transform's only moves (a pose that only translates), else
+  // null. It stays the same while this transform keeps its kind and parent.
+  const Transform* translation_parent() const { return kind_ == LocalKind::translation ? parent_ : nullptr; }
   // For a reader that walks many holders: asks for the lines SyncedWorldReader reads.
-  void prefetch_world() const {
-    __builtin_prefetch(&parent_);
-    __builtin_prefetch(&local_position_);
-  }
+  void prefetch_world() const { __builtin_prefetch(&local_position_); }
 
  private:
   friend class GameObject;
@@ -157,24 +157,20 @@ class Transform {
   mutable Mat4 local_{1.0f};
 };
 
-// World matrices of many holders in a row, read right after the sync within one frame's
-// reading. An arrow in its ring under the parent last seen is composed straight into `out` from
-// that parent's columns, kept in registers, and its transform is left as the sync left it: its
-// version stamps still say it is stale, so a reader that checks composes it for itself. Any
-// other holder goes through synced_own_world.
+// World matrices of arrows in their rings, many in a row, read right after the sync within one
+// frame's reading: each is composed straight into `out` from its parent's columns, kept in
+// registers while the parent stays the same, and its transform is left as the sync left it:
+// its version stamps still say it is stale, so a reader that checks composes it for itself.
 class SyncedWorldReader {
  public:
-  void read(const Transform& holder, Mat4& out) {
-    if (holder.kind_ == Transform::LocalKind::translation && holder.parent_ == parent_ && parent_ &&
-        parent_->version_ == parent_version_) {
-      columns_.store_translated(columns_.translated(holder.local_position_), out);
-      return;
-    }
-    read_slowly(holder, out);
+  // `parent` is a holder's translation_parent(); `local` its local position.
+  void read_translated(const Transform& parent, Vec3 local, Mat4& out) {
+    if (&parent != parent_ || parent.version_ != parent_version_) take(parent);
+    columns_.store_translated(columns_.translated(local), out);
   }
 
  private:
-  void read_slowly(const Transform& holder, Mat4& out);
+  void take(const Transform& parent);
 
   const Transform* parent_ = nullptr;
   std::uint32_t parent_version_ = 0;

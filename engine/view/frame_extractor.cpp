@@ -82,12 +82,17 @@ void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& f
       item.material = m.material();
       item.tint = m.tint();
       item.layer = m.layer();
-      mesh_holders_[i] = &m.game_object().transform().world_holder();
+      const Transform& holder = m.game_object().transform().world_holder();
+      mesh_holders_[i] = {&holder, holder.translation_parent()};
     }
     // A slot ahead that changed may hold a stale address: a prefetch of it is only wasted.
     if (i + k_fetch_ahead < renderers.size())
-      if (const Transform* ahead = mesh_holders_[i + k_fetch_ahead]) ahead->prefetch_world();
-    worlds.read(*mesh_holders_[i], item.world);
+      if (const Transform* ahead = mesh_holders_[i + k_fetch_ahead].holder) ahead->prefetch_world();
+    const MeshHolder& source = mesh_holders_[i];
+    if (source.moves_in)
+      worlds.read_translated(*source.moves_in, source.holder->local_position(), item.world);
+    else
+      item.world = source.holder->synced_own_world();
   }
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;

@@ -37,7 +37,12 @@ class FrameExtractor {
   KeptLabelPlacer kept_;
   Rect safe_area_;
   std::vector<const Camera*> camera_order_;
-  std::vector<const Transform*> mesh_holders_;  // per mesh slot: the transform holding its world
+  // Per mesh slot: the transform holding its world, and the parent that one only moves in.
+  struct MeshHolder {
+    const Transform* holder = nullptr;
+    const Transform* moves_in = nullptr;
+  };
+  std::vector<MeshHolder> mesh_holders_;
 };
 
 }  // namespace engine
