@@ -288,8 +288,9 @@ void SyncedWorldReader::take(const Transform& parent) {
 
 void Transform::sync_world(bool compose_leaves) const {
   refresh();
-  const ChildrenState below = children_state();
-  if (below == ChildrenState::active || (below == ChildrenState::leaves && compose_leaves)) sync_children(compose_leaves);
+  // A node whose state is at most this has nothing below it for the sync.
+  const ChildrenState left = compose_leaves ? ChildrenState::passive : ChildrenState::leaves;
+  if (children_state() > left) sync_children(left);
 }
 
 // An identity leaf (an arrow's model) is left behind: its world is its parent's as it is, and
@@ -327,13 +328,11 @@ void Transform::children_left() {
   if (children_state_ == ChildrenState::active) children_state_ = ChildrenState::unknown;
 }
 
-void Transform::sync_children(bool compose_leaves) const {
+void Transform::sync_children(ChildrenState left) const {
   const WorldColumns world(composed_world());
   for (const Transform* c : children_) {
     if (c->parent_version_ != version_ || c->local_dirty_) c->follow(*this, world);
-    const ChildrenState below = c->children_state();
-    if (below == ChildrenState::active || (below == ChildrenState::leaves && compose_leaves))
-      c->sync_children(compose_leaves);
+    if (c->children_state() > left) c->sync_children(left);
   }
 }
 

@@ -126,7 +126,6 @@ class Transform {
   void raise_above() const;
   void children_left();
   const Mat4& composed_world() const;
-  void sync_children(bool compose_leaves) const;
   void detach_from_parent();
   void attach_to(Transform* new_parent);
 
@@ -152,6 +151,7 @@ class Transform {
     return children_state_ != ChildrenState::unknown ? children_state_ : work_out_children_state();
   }
   [[gnu::cold]] ChildrenState work_out_children_state() const;
+  void sync_children(ChildrenState left) const;
   ChildrenState asked_of_parent() const;  // what this node's parent has below on its account
   mutable Mat4 world_{1.0f};
   mutable Mat4 local_{1.0f};
