@@ -227,7 +227,7 @@ void Transform::local_changed() {
                                              : local_position_ == Vec3(0.0f) ? LocalKind::identity
                                                                              : LocalKind::translation);
   if (kind_ == was) return;
-  raise_above();
+  if (was == LocalKind::identity && children_.empty()) raise_above();  // the only kind change that asks more
   owner_.world().view().transform_reshaped(owner_);
 }
 
