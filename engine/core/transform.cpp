@@ -280,12 +280,6 @@ inline void Transform::follow(const Transform& parent, const WorldColumns& paren
   ++version_;
 }
 
-void SyncedWorldReader::take(const Transform& parent) {
-  parent_ = &parent;
-  parent_version_ = parent.version_;
-  columns_ = WorldColumns(parent.composed_world());
-}
-
 void Transform::sync_world(bool compose_leaves) const {
   refresh();
   // A node whose state is at most this has nothing below it for the sync.

@@ -170,7 +170,11 @@ class SyncedWorldReader {
   }
 
  private:
-  void take(const Transform& parent);
+  void take(const Transform& parent) {
+    parent_ = &parent;
+    parent_version_ = parent.version_;
+    columns_ = WorldColumns(parent.composed_world());
+  }
 
   const Transform* parent_ = nullptr;
   std::uint32_t parent_version_ = 0;

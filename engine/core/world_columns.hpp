@@ -19,7 +19,7 @@ inline void store_lanes(const Lane4& v, Vec4& out) { std::memcpy(&out, &v, sizeo
 
 struct WorldColumns {
   Lane4 c[4];
-  WorldColumns() = default;
+  WorldColumns() : c{} {}
   explicit WorldColumns(const Mat4& m) : c{load_lanes(m[0]), load_lanes(m[1]), load_lanes(m[2]), load_lanes(m[3])} {}
   // The last column of this matrix times a translation by t, in the order of operations the
   // full multiply uses, so both give the same bits: most arrows sit in their ring with no
