@@ -108,8 +108,8 @@ class Transform {
     return world_;
   }
   const Mat4& synced_world() const { return world_holder().synced_own_world(); }
-  // The parent whose world this transform's only moves (a pose that only translates), else
-  // null. It stays the same while this transform keeps its kind and parent.
+  // The parent this transform only moves in (its pose only translates), else null. It stays
+  // the same while this transform keeps its kind and parent.
   const Transform* translation_parent() const { return kind_ == LocalKind::translation ? parent_ : nullptr; }
   // For a reader that walks many holders: asks for the lines SyncedWorldReader reads.
   void prefetch_world() const { __builtin_prefetch(&local_position_); }

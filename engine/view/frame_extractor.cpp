@@ -66,7 +66,7 @@ void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& fram
 // transform that holds its world, and only a slot whose renderer came, moved, changed or had a
 // transform above it reshaped is read from the renderer again. Every other item costs one
 // matrix: an arrow in its ring is composed straight into its item (the sync left it), the rest
-// are copied from where the sync wrote them.
+// are read from the transforms that hold them.
 void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& frame) {
   const std::span<MeshRenderer* const> renderers = registry.meshes.items();
   const std::span<std::uint8_t> changed = registry.meshes.changed();

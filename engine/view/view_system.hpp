@@ -45,8 +45,8 @@ class ViewSystem {
   // kept readable stay clear of at each edge: the HUD's counters, where a banner may go.
   void set_kept_margins(ScreenMargins margins) { kept_margins_ = margins; }
 
-  // `object`'s transform changed kind or parent: the matrix that holds the world of a mesh below
-  // it may be another one now.
+  // `object`'s transform changed kind or parent: the transform that holds the world of a mesh
+  // below it, or the way that world is read, may be another one now.
   // Inline: objects made by the thousand call it, and headless worlds extract nothing.
   void transform_reshaped(const GameObject& object) {
     if (extracting_) mark_meshes_below(object);
