@@ -24,17 +24,15 @@ struct Box {
   engine::Vec3 high{0.0f};
 };
 
-// The box round the target's children in its own space; false with none.
-bool footprint_of(const engine::Transform& target, Box& box) {
-  if (target.child_count() == 0) return false;
-  box.low = engine::Vec3(1e30f);
-  box.high = engine::Vec3(-1e30f);
+// The box round the target's children in its own space.
+Box footprint_of(const engine::Transform& target) {
+  Box box{engine::Vec3(1e30f), engine::Vec3(-1e30f)};
   for (const engine::Transform* arrow : target.children()) {
     const engine::Vec3 half = k_arrow_half * arrow->local_scale();
     box.low = glm::min(box.low, arrow->local_position() - half);
     box.high = glm::max(box.high, arrow->local_position() + half);
   }
-  return true;
+  return box;
 }
 
 // The box's level cross-section through its middle, in the ground's space.
@@ -53,17 +51,35 @@ Box on_ground(const Box& box, const engine::Transform& target, const engine::Tra
 
 }  // namespace
 
+bool ShadowFollowHelper::footprint_is_current() const {
+  const engine::Transform& followed = *target;
+  const std::size_t count = followed.children().size();
+  return count == counted_ && (count == 0 || (followed.children().front()->local_position() == first_at_ &&
+                                              followed.children().back()->local_position() == last_at_));
+}
+
+void ShadowFollowHelper::remember_footprint() {
+  const engine::Transform& followed = *target;
+  counted_ = followed.children().size();
+  if (counted_ == 0) return;
+  first_at_ = followed.children().front()->local_position();
+  last_at_ = followed.children().back()->local_position();
+  const Box box = footprint_of(followed);
+  low_ = box.low;
+  high_ = box.high;
+}
+
 void ShadowFollowHelper::late_update() {
   const engine::Transform* followed = target.get();
   const engine::Transform* ground = transform().parent();
   if (!followed || !ground) return;
   const float thickness = transform().local_scale().y;
-  Box box;
-  if (!footprint_of(*followed, box)) {
+  if (!footprint_is_current()) remember_footprint();
+  if (counted_ == 0) {
     transform().set_local_scale({0.0f, thickness, 0.0f});
     return;
   }
-  const Box level = on_ground(box, *followed, *ground);
+  const Box level = on_ground({low_, high_}, *followed, *ground);
   // From the middle of the arrows along the light down to the shadow's own height.
   const engine::Vec3 middle = (level.low + level.high) * 0.5f;
   engine::Vec3 light = engine::Vec3(ground->world_to_local() * engine::Vec4(light_direction, 0.0f));

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
@@ -21,6 +23,19 @@ class ShadowFollowHelper : public engine::Component {
 
   engine::Ref<engine::Transform> target;
   engine::Vec3 light_direction{0.0f, -1.0f, 0.0f};  // world, the way the light travels
+
+ private:
+  // The arrows' box in the target's space, walked again only when they may have moved: a swarm
+  // lays its arrows out all at once, so a change of their number or of the first or the last
+  // one's place tells a new formation, and thousands of arrows are not walked every frame.
+  bool footprint_is_current() const;
+  void remember_footprint();
+
+  std::size_t counted_ = 0;
+  engine::Vec3 first_at_{0.0f};
+  engine::Vec3 last_at_{0.0f};
+  engine::Vec3 low_{0.0f};
+  engine::Vec3 high_{0.0f};
 };
 
 }  // namespace ZandrelSkyvane
