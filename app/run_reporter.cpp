@@ -74,7 +74,7 @@ void RunReporter::on_began() {
   if (!holder) return;
   const auto& player = holder->player_data;
   record_ = {};
-  record_.level = engine::saturating_add(player.default_model_level, 1);
+  record_.level = player.shown_level();
   record_.map = player.realy_level;
   record_.arrow_level = player.arrow_increase;
   record_.coin_level = player.coin_increase;

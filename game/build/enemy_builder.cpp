@@ -37,18 +37,6 @@ const engine::Vec4 k_die_colour{0.9f, 0.2f, 0.15f, 1.0f};
 // The blob is a little wider than the contact box, as a standing figure's shadow reads.
 constexpr float k_shadow_over_box = 1.2f;
 
-std::string_view model_name(EnemyKind kind) {
-  switch (kind) {
-    case EnemyKind::Sergeant:
-      return "enemy_sergeant";
-    case EnemyKind::Lieutenants:
-      return "enemy_lieutenant";
-    case EnemyKind::Soldier:
-      break;
-  }
-  return "enemy_soldier";
-}
-
 // The kind's model knows where its body's front is; the def's points serve where it does not.
 engine::Vec3 arrow_location(const engine::ModelData* model, const EnemyDef& def, std::size_t i) {
   if (model)
@@ -60,7 +48,7 @@ engine::Vec3 arrow_location(const engine::ModelData* model, const EnemyDef& def,
 std::shared_ptr<const engine::ModelData> model_of(engine::World& world, EnemyKind kind) {
   auto* resources = world.services().find<engine::Resources>();
   if (!resources) return nullptr;
-  auto model = resources->model(model_name(kind));
+  auto model = resources->model(enemy_model_name(kind));
   return model ? model.value() : nullptr;
 }
 
@@ -121,7 +109,7 @@ engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
   enemy.coin = def.coin;
 
   engine::GameObject& model = world.create_object(k_model_name, &root.transform());
-  add_model(model, model_name(def.kind));
+  add_model(model, enemy_model_name(def.kind));
   add_shadow(root, def.collider_size.x * k_shadow_over_box);
   auto& animator = model.add_component<engine::Animator>();
   animator.add_state(die_clip(def.die_duration));

@@ -213,4 +213,6 @@ void PlayerData::fields(engine::FieldList& f) {
   f.add("skins", skins);
 }
 
+std::int32_t PlayerData::shown_level() const { return engine::saturating_add(default_model_level, 1); }
+
 }  // namespace ZandrelSkyvane

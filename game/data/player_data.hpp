@@ -33,6 +33,9 @@ class PlayerData : public DataModel {
   bool remove = false;
   std::vector<skinMessage> skins;
 
+  // The level number the player sees: the levels won, plus one.
+  std::int32_t shown_level() const;
+
   void init_with_first_time() override;
   void init_with_fire_base() override;
 

@@ -43,7 +43,7 @@ std::string magnification_text(float magnification) {
 }
 
 std::string shown_level(const PlayerData& data) {
-  return std::to_string(engine::saturating_add(data.default_model_level, 1));
+  return std::to_string(data.shown_level());
 }
 
 }  // namespace

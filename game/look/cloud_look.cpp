@@ -58,9 +58,10 @@ void add_clouds(engine::GameObject& parent, const std::vector<engine::Vec3>& tra
   if (track.size() < 2) return;
   std::uint32_t n = 0;
   const engine::Vec3 first = track[1] - track[0];
-  if (glm::length(first) > k_min_step)
-    for (float d = k_before_start; d > 0.0f; d -= k_spacing)
-      add_cloud(parent, n++, track.front() - glm::normalize(first) * d, glm::normalize(first));
+  if (glm::length(first) > k_min_step) {
+    const engine::Vec3 ahead = glm::normalize(first);
+    for (float d = k_before_start; d > 0.0f; d -= k_spacing) add_cloud(parent, n++, track.front() - ahead * d, ahead);
+  }
   float next = 0.0f;  // distance along the track of the next cloud
   float walked = 0.0f;
   for (std::size_t i = 0; i + 1 < track.size(); ++i) {
@@ -73,8 +74,8 @@ void add_clouds(engine::GameObject& parent, const std::vector<engine::Vec3>& tra
   }
   const engine::Vec3 last = track.back() - track[track.size() - 2];
   if (glm::length(last) <= k_min_step) return;
-  for (float d = next - walked; d < k_after_end; d += k_spacing)
-    add_cloud(parent, n++, track.back() + glm::normalize(last) * d, glm::normalize(last));
+  const engine::Vec3 ahead = glm::normalize(last);
+  for (float d = next - walked; d < k_after_end; d += k_spacing) add_cloud(parent, n++, track.back() + ahead * d, ahead);
 }
 
 }  // namespace ZandrelSkyvane

@@ -122,4 +122,16 @@ engine::TextMesh& add_kept_label(engine::GameObject& object, float size) {
   return label;
 }
 
+std::string_view enemy_model_name(EnemyKind kind) {
+  switch (kind) {
+    case EnemyKind::Sergeant:
+      return "enemy_sergeant";
+    case EnemyKind::Lieutenants:
+      return "enemy_lieutenant";
+    case EnemyKind::Soldier:
+      break;
+  }
+  return "enemy_soldier";
+}
+
 }  // namespace ZandrelSkyvane

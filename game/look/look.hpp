@@ -7,6 +7,7 @@
 #include "engine/core/math.hpp"
 #include "engine/view/asset_id.hpp"
 #include "engine/view/render_frame.hpp"
+#include "game/track/enemy_def.hpp"
 
 namespace engine {
 class GameObject;
@@ -26,6 +27,9 @@ enum class LookMaterial {
   shadow,  // a soft dark blob
   ground,  // lit, opaque, never faded near the lens: the road
 };
+
+// The model of an enemy of the kind.
+std::string_view enemy_model_name(EnemyKind kind);
 
 // Made in the world's render assets on first use, then shared.
 engine::MaterialId look_material(engine::World& world, LookMaterial material);

@@ -24,7 +24,7 @@ float positive(Reader& r, const Json& object, const std::string& name, const std
   if (!v) return 0.0f;
   const double d = v->is_number() ? v->get<double>() : 0.0;
   // Positive as the float it becomes: a tiny double would turn to 0.
-  if (!v->is_number() || !(d > 0.0) || d > static_cast<double>(std::numeric_limits<float>::max()) ||
+  if (!v->is_number() || d > static_cast<double>(std::numeric_limits<float>::max()) ||
       !(static_cast<float>(d) > 0.0f)) {
     r.fail(field, "expected a positive number, got " + engine::dump_json(*v));
     return 0.0f;

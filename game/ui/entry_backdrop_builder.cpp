@@ -1,6 +1,8 @@
 #include "game/ui/entry_backdrop_builder.hpp"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -30,11 +32,11 @@ constexpr float k_road_wavelength = 30.0f;
 constexpr int k_swarm_arrows = 40;
 constexpr float k_swarm_hover = 1.5f;  // as a run's swarm hovers
 struct Standing {
-  const char* model;
+  EnemyKind kind;
   float at;  // along the road
   float offset;
 };
-constexpr Standing k_enemies[] = {{"enemy_soldier", 22.0f, -1.2f}, {"enemy_sergeant", 34.0f, 1.4f}};
+constexpr Standing k_enemies[] = {{EnemyKind::Soldier, 22.0f, -1.2f}, {EnemyKind::Sergeant, 34.0f, 1.4f}};
 constexpr float k_enemy_shadow = 1.4f;
 
 float road_x(float z) { return k_road_sway * std::sin(z / k_road_wavelength); }
@@ -72,9 +74,10 @@ void add_swarm(engine::World& world, const SwarmConfig& config) {
 
 void add_enemies(engine::World& world) {
   for (const Standing& s : k_enemies) {
-    engine::GameObject& enemy = world.create_object(s.model);
+    const std::string_view model = enemy_model_name(s.kind);
+    engine::GameObject& enemy = world.create_object(std::string(model));
     enemy.transform().set_position({road_x(s.at) + s.offset, 0.0f, s.at});
-    add_model(enemy, s.model);
+    add_model(enemy, model);
     add_shadow(enemy, k_enemy_shadow);
   }
 }

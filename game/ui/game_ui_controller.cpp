@@ -8,7 +8,6 @@
 #include "engine/core/ease.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/saturate.hpp"
 #include "engine/core/tween_system.hpp"
 #include "engine/core/world.hpp"
 #include "engine/core/world_slot.hpp"
@@ -70,12 +69,12 @@ void GameUIController::awake() {
   run_closed = {run.closed(), [this](const RunOutcome&) { show_ui(); }};
   run_starting = {run.starting(), [this] { hide_ui(); }};
   run_paid = {run.paid(), [this] { update_coin(true, 1); }};
-  if (Holder* holder = Holder::instance(world())) {
+  Holder* holder = Holder::instance(world());
+  if (holder) {
     coins_gained = {holder->record_events().coins_gained, [this] { play_sound(k_obtain_coin_clip); }};
     coins_changed = {holder->record_events().coins_changed, [this] { update_coin(false, 1); }};
   }
   audio_player = game_object().get_component<engine::AudioSource>();
-  const Holder* holder = Holder::instance(world());
   if (btn_more && !(holder && holder->is_oppo)) btn_more->set_active(false);
 }
 
@@ -104,7 +103,7 @@ engine::Routine GameUIController::pulse_coin() {
 
 void GameUIController::update_level() {
   if (const PlayerData* data = player_data(world()); data && level_text)
-    level_text->set_text(std::to_string(engine::saturating_add(data->default_model_level, 1)));
+    level_text->set_text(std::to_string(data->shown_level()));
 }
 
 void GameUIController::slide_buttons(float sign, bool notify_when_done) {
