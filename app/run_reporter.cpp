@@ -67,7 +67,7 @@ RunReporter::RunReporter(engine::World& world, std::function<void(const RunRecor
                                  })),
       began_(run_of(world).began(), [this] { on_began(); }),
       ended_(run_of(world).ended(), [this](const RunOutcome& outcome) { on_ended(outcome); }),
-      closed_(run_of(world).closed(), [this](const RunOutcome&) { on_closed(); }) {}
+      closed_(run_of(world).closed(), [this] { on_closed(); }) {}
 
 void RunReporter::on_began() {
   const Holder* holder = Holder::instance(world_);

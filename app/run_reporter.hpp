@@ -55,7 +55,7 @@ class RunReporter {
   engine::FrameHook hook_;
   engine::Subscription<> began_;
   engine::Subscription<const ZandrelSkyvane::RunOutcome&> ended_;
-  engine::Subscription<const ZandrelSkyvane::RunOutcome&> closed_;
+  engine::Subscription<> closed_;
 };
 
 }  // namespace app

@@ -57,7 +57,7 @@ void GameController::awake() {
   run_of(world()).reset();
   run_began = {run_of(world()).began(), [this] { on_run_began(); }};
   run_ended = {run_of(world()).ended(), [this](const RunOutcome& outcome) { on_run_ended(outcome); }};
-  run_closed = {run_of(world()).closed(), [this](const RunOutcome&) { on_run_closed(); }};
+  run_closed = {run_of(world()).closed(), [this] { on_run_closed(); }};
   if (Holder* holder = Holder::instance(world()))
     arrow_level_raised = {holder->record_events().arrow_level_raised, [this] { upgrade_arrow(); }};
 }

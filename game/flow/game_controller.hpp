@@ -67,7 +67,7 @@ class GameController : public engine::Component {
 
   engine::Subscription<> run_began;
   engine::Subscription<const RunOutcome&> run_ended;
-  engine::Subscription<const RunOutcome&> run_closed;
+  engine::Subscription<> run_closed;
   // A bought arrow level shows at once as one more arrow on the waiting swarm.
   engine::Subscription<> arrow_level_raised;
 };

@@ -48,7 +48,7 @@ void Run::end(RunEnd how) {
 void Run::close() {
   if (phase_ != RunPhase::result) return;
   phase_ = RunPhase::ready;
-  closed_.invoke(outcome_);
+  closed_.invoke();
 }
 
 }  // namespace ZandrelSkyvane

@@ -70,7 +70,7 @@ class Run {
   engine::Listeners<>& starting() { return starting_; }
   engine::Listeners<>& began() { return began_; }
   engine::Listeners<const RunOutcome&>& ended() { return ended_; }
-  engine::Listeners<const RunOutcome&>& closed() { return closed_; }
+  engine::Listeners<>& closed() { return closed_; }
   // An enemy beaten on the track has paid its coins.
   engine::Listeners<>& paid() { return paid_; }
 
@@ -81,7 +81,7 @@ class Run {
   engine::Listeners<> starting_;
   engine::Listeners<> began_;
   engine::Listeners<const RunOutcome&> ended_;
-  engine::Listeners<const RunOutcome&> closed_;
+  engine::Listeners<> closed_;
   engine::Listeners<> paid_;
 };
 

@@ -66,7 +66,7 @@ void GameUIController::awake() {
   engine::world_slot<GameUIController>(world()) = this;
   Run& run = run_of(world());
   run_ended = {run.ended(), [this](const RunOutcome& outcome) { on_run_ended(outcome); }};
-  run_closed = {run.closed(), [this](const RunOutcome&) { show_ui(); }};
+  run_closed = {run.closed(), [this] { show_ui(); }};
   run_starting = {run.starting(), [this] { hide_ui(); }};
   run_paid = {run.paid(), [this] { update_coin(true, 1); }};
   Holder* holder = Holder::instance(world());

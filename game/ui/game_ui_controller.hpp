@@ -100,7 +100,7 @@ class GameUIController : public engine::Component {
   // one closed brings the HUD back.
   void on_run_ended(const RunOutcome& outcome);
   engine::Subscription<const RunOutcome&> run_ended;
-  engine::Subscription<const RunOutcome&> run_closed;
+  engine::Subscription<> run_closed;
   // A run about to start slides the buttons away.
   engine::Subscription<> run_starting;
   // What a track enemy pays pulses the counter once.

@@ -14,11 +14,11 @@ struct Heard {
   explicit Heard(ZandrelSkyvane::Run& run)
       : began(run.began(), [this] { log.push_back("began"); }),
         ended(run.ended(), [this](const RunOutcome& o) { log.push_back("ended " + std::to_string(o.reward())); }),
-        closed(run.closed(), [this](const RunOutcome&) { log.push_back("closed"); }) {}
+        closed(run.closed(), [this] { log.push_back("closed"); }) {}
   std::vector<std::string> log;
   engine::Subscription<> began;
   engine::Subscription<const RunOutcome&> ended;
-  engine::Subscription<const RunOutcome&> closed;
+  engine::Subscription<> closed;
 };
 
 TEST(RunModel, GoesThroughItsPhasesOnceEachAndSaysSo) {
