@@ -94,11 +94,12 @@ def main():
         fail(f"{WORKER} should hold {BUILD_MARK} and {FILES_MARK}")
     kept = [site / name for name in GAME_FILES] + [site / MANIFEST.name]
     kept += [site / icon["src"] for icon in manifest["icons"]]
+    contents = {path: path.read_bytes() for path in kept}
     digest = hashlib.sha256()
     for text in (html, worker):
         digest.update(text.encode())
     for path in kept:
-        digest.update(path.read_bytes())
+        digest.update(contents[path])
     build = digest.hexdigest()[:16]
 
     html = html.replace(SCRIPT_TAG, f'src="index.js?v={build}"').replace(BUILD_MARK, build)
@@ -107,7 +108,7 @@ def main():
     for name in GAME_FILES:
         names[site / name] += f"?v={build}"
     files = [{"url": "./", "integrity": integrity(html.encode())}]
-    files += [{"url": names[path], "integrity": integrity(path.read_bytes())} for path in kept]
+    files += [{"url": names[path], "integrity": integrity(contents[path])} for path in kept]
     worker = worker.replace(BUILD_MARK, build).replace(FILES_MARK, json.dumps(files, indent=2))
     (site / "sw.js").write_text(worker)
 
