@@ -92,11 +92,11 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     const engine::MeshItem& item = frame.meshes[i];
     const engine::MeshData* mesh = seen.mesh;
     const engine::Material* material = seen.material;
-    if (!seen.occluder && !is_depth_sorted(*material) && occlusion_.hides(seen.box, item.world)) continue;
     if (is_depth_sorted(*material)) {
       sortable_.push_back({view_depth(camera, item.world), BlendedDraw::Kind::meshes, i});
       continue;
     }
+    if (!seen.occluder && occlusion_.hides(seen.box, item.world)) continue;
     const std::uint64_t key = group_key(item.mesh, item.material);
     if (key != last_key) {
       const auto [it, added] = groups.try_emplace(key, static_cast<std::uint32_t>(grouped_.size()));
