@@ -16,6 +16,10 @@ std::size_t codepoints(std::string_view line) {
       std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+std::size_t line_count(std::string_view text) {
+  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
 }  // namespace
 
 float label_width_bound(std::string_view utf8, float line_height) {
@@ -39,7 +43,7 @@ std::optional<ScreenPoint> to_screen(const CameraView& camera, Vec3 world) {
 }
 
 std::optional<Rect> label_box(const TextItem& text, const CameraView& camera) {
-  const auto lines = 1 + std::count(text.text.begin(), text.text.end(), '\n');
+  const auto lines = line_count(text.text);
   const float margin = std::max(text.outline, 0.0f) * text.size;
   const float width = label_width_bound(text.text, text.size) + 2.0f * margin;
   const float height = static_cast<float>(lines) * text.size + 2.0f * margin;
@@ -68,7 +72,7 @@ std::optional<Rect> label_box(const TextItem& text, const CameraView& camera) {
 
 Rect lines_box(const UiText& text) {
   const Vec2 size(label_width_bound(text.text, text.font_size),
-                  static_cast<float>(1 + std::count(text.text.begin(), text.text.end(), '\n')) * text.font_size);
+                  static_cast<float>(line_count(text.text)) * text.font_size);
   const Vec2 fraction = alignment_fraction(text.alignment);
   return {text.rect.x + (text.rect.width - size.x) * fraction.x, text.rect.y + (text.rect.height - size.y) * fraction.y,
           size.x, size.y};
