@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "render/camera_uniforms.hpp"
@@ -10,6 +12,7 @@
 #include "render/mesh_pass.hpp"
 #include "render/particle_pass.hpp"
 #include "render/sky_pass.hpp"
+#include "render/submit_pacer.hpp"
 #include "render/text_pass.hpp"
 #include "render/ui_pass.hpp"
 
@@ -29,6 +32,11 @@ void blend_alpha() {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+std::string_view renderer_name() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name ? name : "";
+}
+
 }  // namespace
 
 struct GlRenderer::Passes {
@@ -39,6 +47,7 @@ struct GlRenderer::Passes {
   TextPass text;
   UiPass ui;
   DrawList list;
+  SubmitPacer pacer;
 };
 
 engine::Result<std::unique_ptr<GlRenderer>> GlRenderer::create(GlApi api, const std::filesystem::path& font_file) {
@@ -56,7 +65,8 @@ engine::Result<std::unique_ptr<GlRenderer>> GlRenderer::create(GlApi api, const 
   if (!ui) return engine::Error{ui.error()};
   auto passes = std::unique_ptr<Passes>(new Passes{GpuAssets(), std::move(meshes.value()), std::move(sky.value()),
                                                    std::move(particles.value()), std::move(text.value()),
-                                                   std::move(ui.value()), DrawList()});
+                                                   std::move(ui.value()), DrawList(),
+                                                   SubmitPacer::for_driver(renderer_name())});
   return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(passes)));
 }
 
@@ -127,10 +137,7 @@ void GlRenderer::draw_camera(const engine::RenderFrame& frame, const engine::Cam
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
-  for (const MeshBatch& batch : p.list.opaque) {
-    p.meshes.draw(batch, u, frame.light, assets, p.gpu);
-    ++stats_.draw_calls;
-  }
+  for (const MeshBatch& batch : p.list.opaque) draw_meshes(batch, u, frame.light, assets);
 
   glDepthMask(GL_FALSE);
   if (camera.clear) {
@@ -142,15 +149,11 @@ void GlRenderer::draw_camera(const engine::RenderFrame& frame, const engine::Cam
   }
 
   blend_alpha();
-  for (const MeshBatch& batch : p.list.shadows) {
-    p.meshes.draw(batch, u, frame.light, assets, p.gpu);
-    ++stats_.draw_calls;
-  }
+  for (const MeshBatch& batch : p.list.shadows) draw_meshes(batch, u, frame.light, assets);
   for (std::size_t i = 0; i < p.list.blended.size(); ++i) {
     const BlendedDraw& d = p.list.blended[i];
     if (d.kind == BlendedDraw::Kind::meshes) {
-      p.meshes.draw(p.list.blended_batches[d.index], u, frame.light, assets, p.gpu);
-      ++stats_.draw_calls;
+      draw_meshes(p.list.blended_batches[d.index], u, frame.light, assets);
       continue;
     }
     // Neighbouring labels share one draw.
@@ -171,6 +174,21 @@ void GlRenderer::draw_camera(const engine::RenderFrame& frame, const engine::Cam
   }
   blend_alpha();
   glDepthMask(GL_TRUE);
+}
+
+// A big batch goes in pieces, so the pacer can flush between them.
+void GlRenderer::draw_meshes(const MeshBatch& batch, const CameraUniforms& camera, const engine::LightView& light,
+                             const engine::ViewAssets& assets) {
+  Passes& p = *passes_;
+  const auto triangles = static_cast<std::uint32_t>(batch.mesh_data->indices.size() / 3);
+  MeshBatch part = batch;
+  for (std::uint32_t done = 0; done < batch.count; done += part.count) {
+    part.first = batch.first + done;
+    part.count = p.pacer.instances_per_draw(triangles, batch.count - done);
+    p.meshes.draw(part, camera, light, assets, p.gpu);
+    ++stats_.draw_calls;
+    if (p.pacer.submitted(std::uint64_t{triangles} * part.count)) glFlush();
+  }
 }
 
 }  // namespace render

@@ -15,6 +15,9 @@
 
 namespace render {
 
+struct CameraUniforms;
+struct MeshBatch;
+
 struct FrameStats {
   int draw_calls = 0;
   int instances = 0;
@@ -38,6 +41,8 @@ class GlRenderer final : public engine::Renderer {
   // `surface`: the whole of what is drawn into, the screen or a camera's picture.
   void draw_camera(const engine::RenderFrame& frame, const engine::CameraView& camera,
                    const engine::Viewport& surface, const engine::ViewAssets& assets);
+  void draw_meshes(const MeshBatch& batch, const CameraUniforms& camera, const engine::LightView& light,
+                   const engine::ViewAssets& assets);
 
   std::unique_ptr<Passes> passes_;
   FrameStats stats_;
