@@ -36,13 +36,14 @@ Box footprint_of(const engine::Transform& target) {
 }
 
 // The box's level cross-section through its middle, in the ground's space.
-Box on_ground(const Box& box, const engine::Transform& target, const engine::Transform& ground) {
+Box on_ground(const Box& box, const engine::Mat4& target_to_world, const engine::Mat4& world_to_ground) {
   const float y = (box.low.y + box.high.y) * 0.5f;
   const std::array<engine::Vec3, 4> corners = {engine::Vec3{box.low.x, y, box.low.z}, engine::Vec3{box.high.x, y, box.low.z},
                                                engine::Vec3{box.low.x, y, box.high.z}, engine::Vec3{box.high.x, y, box.high.z}};
   Box level{engine::Vec3(1e30f), engine::Vec3(-1e30f)};
   for (const engine::Vec3& corner : corners) {
-    const engine::Vec3 p = ground.inverse_transform_point(target.transform_point(corner));
+    const engine::Vec3 world(target_to_world * engine::Vec4(corner, 1.0f));
+    const engine::Vec3 p(world_to_ground * engine::Vec4(world, 1.0f));
     level.low = glm::min(level.low, p);
     level.high = glm::max(level.high, p);
   }
@@ -79,10 +80,12 @@ void ShadowFollowHelper::late_update() {
     transform().set_local_scale({0.0f, thickness, 0.0f});
     return;
   }
-  const Box level = on_ground({low_, high_}, *followed, *ground);
+  // One inverse for the four corners and the light; the ground moves with the swarm every frame.
+  const engine::Mat4 world_to_ground = ground->world_to_local();
+  const Box level = on_ground({low_, high_}, followed->local_to_world(), world_to_ground);
   // From the middle of the arrows along the light down to the shadow's own height.
   const engine::Vec3 middle = (level.low + level.high) * 0.5f;
-  engine::Vec3 light = engine::Vec3(ground->world_to_local() * engine::Vec4(light_direction, 0.0f));
+  engine::Vec3 light = engine::Vec3(world_to_ground * engine::Vec4(light_direction, 0.0f));
   // Only the sun's lean along the ground's forward: cast sideways, a blob beside the arrows
   // reads as off from them rather than as their shadow.
   light.x = 0.0f;
