@@ -54,6 +54,8 @@ class Component : public Object {
   virtual void on_trigger_enter(Collider& /*other*/) {}
   virtual void on_collision_enter(Collider& /*other*/) {}
   virtual void on_destroy() {}
+  // After set_parent put this object under another parent (or made it a root).
+  virtual void on_parent_changed() {}
 
   // Runs the routine at once up to its first wait; it stops with this component's object.
   RoutineId start_routine(Routine routine);

@@ -123,6 +123,8 @@ void Transform::set_parent(Transform* new_parent, bool keep_world) {
       set_local_pose(world_position, world_rotation, world_scale);
   }
   local_dirty_ = true;  // composed from another parent now
+  // By index: a component told may add another.
+  for (std::size_t i = 0; i < owner_.components_.size(); ++i) owner_.components_[i]->on_parent_changed();
 
   const bool now_active = owner_.active_self() && (!parent_ || parent_->owner_.active_in_hierarchy());
   if (now_active != was_active) {

@@ -13,12 +13,15 @@ namespace engine {
 
 void Canvas::awake() { RectTransform::of(game_object()); }
 
+// A rectangle with a canvas of its own lays out differently while the canvas is on.
 void Canvas::on_enable() {
   if (UiSystem* ui = world().services().find<UiSystem>()) ui->add_canvas(*this);
+  RectTransform::of(game_object()).queue_sync();
 }
 
 void Canvas::on_disable() {
   if (UiSystem* ui = world().services().find<UiSystem>()) ui->remove_canvas(*this);
+  RectTransform::of(game_object()).queue_sync();
 }
 
 Vec2 Canvas::screen_size() const {

@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine {
 
@@ -16,7 +17,26 @@ constexpr float k_fallback_screen_height = 1920.0f;
 
 RectTransform& RectTransform::of(GameObject& object) {
   if (RectTransform* rt = object.get_component<RectTransform>()) return *rt;
-  return object.add_component<RectTransform>();
+  RectTransform& rt = object.add_component<RectTransform>();
+  rt.queue_sync();
+  return rt;
+}
+
+void RectTransform::queue_sync() const {
+  if (queued_) return;
+  // Without a UI system there is no frame sync; one made later queues every rectangle there is.
+  if (UiSystem* ui = world().services().find<UiSystem>()) {
+    queued_ = true;
+    ui->queued_.emplace_back(*this);
+  }
+}
+
+void RectTransform::pass_down() const {
+  if (size_ == passed_size_ && pivot_ == passed_pivot_) return;
+  passed_size_ = size_;
+  passed_pivot_ = pivot_;
+  for (const Transform* child : transform().children())
+    if (const RectTransform* rt = child->game_object().get_component<RectTransform>()) rt->queue_sync();
 }
 
 const RectTransform* RectTransform::parent_rect_transform() const {
@@ -47,6 +67,7 @@ void RectTransform::sync_with(const RectTransform* parent) const {
       written_ = want;
       synced_parent_ = {};
       synced_ = true;
+      pass_down();
       return;
     }
   }
@@ -68,6 +89,7 @@ void RectTransform::sync_with(const RectTransform* parent) const {
   const Vec2 want = reference + anchored_;
   if (want != local_xy) t.set_local_position({want.x, want.y, local.z});
   written_ = want;
+  pass_down();
 }
 
 void RectTransform::set_anchor_min(Vec2 a) {

@@ -11,7 +11,15 @@
 // Transform's world space, which a root canvas maps to screen pixels with the origin at the
 // bottom-left corner, y up); canvas (the root canvas's units, origin at its bottom-left corner,
 // y up); screen (pixels, origin at the top-left corner, y down, as Input reports the pointer).
+//
+// The UI system's frame sync visits only the rectangles queued for it: new and re-parented ones,
+// whose anchored position the first sync takes from where they are, and those whose parent's
+// rectangle changed (a sync that changes a size or a pivot queues the children). A Transform
+// moved by someone else needs no visit: its anchored position moves with it, so a sync has
+// nothing to write until the anchor's reference point moves, and whichever sync comes next takes
+// the move in.
 #include <array>
+#include <limits>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
@@ -65,10 +73,17 @@ class RectTransform : public Component {
   void sync() const;
   // One step of a top-down walk: `parent` (the parent object's RectTransform, or null) is current.
   void sync_with(const RectTransform* parent) const;
+  // Asks the next frame sync to visit this rectangle, for a change its setters do not see.
+  void queue_sync() const;
+  // The anchored position is taken again against the new parent at the next sync.
+  void on_parent_changed() override { queue_sync(); }
 
  private:
+  friend class UiSystem;
   std::array<Vec3, 4> world_corners() const;
   const RectTransform* parent_rect_transform() const;
+  // Queues the children for the frame sync when this rectangle's size or pivot changed.
+  void pass_down() const;
 
   Vec2 anchor_min_{0.5f};
   Vec2 anchor_max_{0.5f};
@@ -79,7 +94,11 @@ class RectTransform : public Component {
   mutable Vec2 parent_size_{0.0f};
   mutable Vec2 written_{0.0f};  // the local position x, y this component last put in the Transform
   mutable ObjectId synced_parent_;
+  // What the children were last queued for; never equal at first, so a new rectangle passes down.
+  mutable Vec2 passed_size_{std::numeric_limits<float>::quiet_NaN()};
+  mutable Vec2 passed_pivot_{std::numeric_limits<float>::quiet_NaN()};
   mutable bool synced_ = false;
+  mutable bool queued_ = false;
 };
 
 }  // namespace engine

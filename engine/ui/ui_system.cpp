@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -80,10 +81,12 @@ GameObject* hit_in(GameObject& object, const RectTransform* parent, Vec2 point) 
   return nullptr;
 }
 
-void sync_in(const GameObject& object, const RectTransform* parent) {
-  const RectTransform* rt = object.get_component<RectTransform>();
-  if (rt) rt->sync_with(parent);
-  for (const Transform* child : object.transform().children()) sync_in(child->game_object(), rt);
+// Whether the rectangle is in the tree of one of the canvases.
+bool in_any(const std::vector<Canvas*>& canvases, const RectTransform& rt) {
+  for (const Transform* t = &rt.transform(); t; t = t->parent())
+    for (const Canvas* canvas : canvases)
+      if (t == &canvas->transform()) return true;
+  return false;
 }
 
 Rect intersect(const Rect& a, const Rect& b) {
@@ -165,6 +168,11 @@ UiSystem::UiSystem(World& world)
   world.services().find_or_emplace<Input>(world);
   for (Canvas* canvas : world.find_objects_of_type<Canvas>())
     if (canvas->enabled()) add_canvas(*canvas);
+  // Made before this system, they were queued nowhere; the services do not list this one yet.
+  for (const RectTransform* rt : world.find_objects_of_type<RectTransform>(true)) {
+    rt->queued_ = true;
+    queued_.emplace_back(*rt);
+  }
 }
 
 UiSystem::~UiSystem() = default;
@@ -198,7 +206,25 @@ GameObject* UiSystem::raycast(Vec2 screen_point) const {
 }
 
 void UiSystem::sync_layout() const {
-  for (const Canvas* canvas : canvases()) sync_in(canvas->game_object(), nullptr);
+  const std::vector<Canvas*> roots = canvases();
+  // A root follows the screen, which changes with no setter to queue anything.
+  for (const Canvas* canvas : roots)
+    if (const RectTransform* rt = canvas->game_object().get_component<RectTransform>()) rt->sync_with(nullptr);
+  std::vector<Ref<const RectTransform>> waiting;
+  while (!queued_.empty()) {
+    // A sync may queue children: they are taken in the next round.
+    for (const Ref<const RectTransform>& ref : std::exchange(queued_, {})) {
+      const RectTransform* rt = ref.get();
+      if (!rt) continue;
+      if (!in_any(roots, *rt)) {
+        waiting.push_back(ref);
+        continue;
+      }
+      rt->queued_ = false;
+      rt->sync();
+    }
+  }
+  queued_ = std::move(waiting);
 }
 
 std::vector<UiDrawItem> UiSystem::draw_list() const {

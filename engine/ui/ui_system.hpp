@@ -63,7 +63,8 @@ class UiSystem {
   std::vector<UiDrawItem> draw_list() const;
   // The same into `out` (cleared first), so a caller drawing every frame reuses its storage.
   void draw_list(std::vector<UiDrawItem>& out) const;
-  // Brings every rectangle in the active canvases up to date, top-down.
+  // Brings every rectangle in the active canvases up to date: the root canvases and what was
+  // queued since (see RectTransform).
   void sync_layout() const;
 
   // Run by the frame-start hook.
@@ -71,6 +72,7 @@ class UiSystem {
 
  private:
   friend class Canvas;
+  friend class RectTransform;
   struct Press;
   struct KeyEvent;
 
@@ -86,6 +88,8 @@ class UiSystem {
 
   World& world_;
   std::vector<Ref<Canvas>> canvases_;
+  // Rectangles the next frame sync visits; those outside the active canvases wait here.
+  mutable std::vector<Ref<const RectTransform>> queued_;
   std::unique_ptr<Press> pointer_;
   std::vector<KeyEvent> keys_;
   Ref<InputField> focused_;

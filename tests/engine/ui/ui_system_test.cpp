@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/canvas.hpp"
+#include "engine/core/tween_system.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
@@ -244,6 +245,102 @@ TEST(UiSystem, DrawListIsBackToFrontWithGroupAlphaApplied) {
   EXPECT_EQ(names, (std::vector<std::string>{"panel image", "title text", "popup image"}));
   EXPECT_FLOAT_EQ(items[1].color.w, 0.5f);
   EXPECT_EQ(items[2].screen_rect, (Rect{490, 910, 100, 100}));
+}
+
+// The frame sync visits only what changed: each change below must still reach the Transform of
+// the widget that follows it, read as it stands after the frame (a query would sync it itself).
+TEST(UiSystem, TheFrameSyncCarriesEveryLayoutChangeIntoTheTransforms) {
+  struct Case {
+    std::string name;
+    // Makes a change around `corner` (in the top-right corner of the inset `panel`) and returns
+    // the widget that must follow.
+    std::function<Transform&(UiScene&, RectTransform& panel, RectTransform& corner)> change;
+    Vec2 local;
+  };
+  const auto corner_of = [](UiScene& scene, Transform& parent) -> RectTransform& {
+    RectTransform& rt = RectTransform::of(scene.world.create_object("corner", &parent));
+    rt.set_anchors({1, 1}, {1, 1});
+    rt.set_pivot({1, 1});
+    rt.set_size_delta({100, 100});
+    rt.set_anchored_position({-10, -10});
+    return rt;
+  };
+  const std::vector<Case> cases = {
+      {"the parent's anchors",
+       [](UiScene&, RectTransform& panel, RectTransform& corner) -> Transform& {
+         panel.set_anchors({0, 0}, {0.5f, 1});
+         return corner.transform();
+       },
+       {220, 910}},
+      {"the parent's pivot",
+       [](UiScene&, RectTransform& panel, RectTransform& corner) -> Transform& {
+         panel.set_pivot({0, 0});
+         return corner.transform();
+       },
+       {990, 1830}},
+      {"the parent's size",
+       [](UiScene&, RectTransform& panel, RectTransform& corner) -> Transform& {
+         panel.set_size_delta({-280, -80});
+         return corner.transform();
+       },
+       {390, 910}},
+      {"the screen",
+       [](UiScene& scene, RectTransform&, RectTransform& corner) -> Transform& {
+         scene.input.set_screen_size(1080, 2400);
+         return corner.transform();
+       },
+       {490, 1150}},
+      {"a tween, then the parent's size",
+       [](UiScene& scene, RectTransform& panel, RectTransform& corner) -> Transform& {
+         scene.world.tweens().move_local_x(corner.game_object(), corner.transform().local_position().x - 100, 0.1f);
+         scene.world.step(30);
+         panel.set_size_delta({-280, -80});
+         return corner.transform();
+       },
+       {290, 910}},
+      {"a new parent, then its size",
+       [](UiScene& scene, RectTransform&, RectTransform& corner) -> Transform& {
+         GameObject& other = scene.panel("other", nullptr, {0, 0}, {400, 400});
+         corner.transform().set_parent(&other.transform());
+         scene.world.step(1);
+         other.get_component<RectTransform>()->set_size_delta({600, 400});
+         return corner.transform();
+       },
+       {590, 910}},
+      {"a widget placed by its Transform, then the parent's pivot",
+       [](UiScene& scene, RectTransform& panel, RectTransform&) -> Transform& {
+         GameObject& dot = scene.world.create_object("dot", &panel.transform());
+         RectTransform::of(dot);
+         dot.transform().set_local_position({100, 50, 0});
+         scene.world.step(1);
+         panel.set_pivot({0, 0});
+         return dot.transform();
+       },
+       {600, 970}},
+      {"a canvas inside switched off",
+       [corner_of](UiScene& scene, RectTransform&, RectTransform&) -> Transform& {
+         GameObject& holder = scene.world.create_object("holder", &scene.root());
+         Canvas& inner = scene.world.create_object("inner", &holder.transform()).add_component<Canvas>();
+         Transform& inside = corner_of(scene, inner.transform()).transform();
+         scene.world.step(1);
+         inner.set_enabled(false);
+         return inside;
+       },
+       {40, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiScene scene;
+    RectTransform& panel = RectTransform::of(scene.world.create_object("panel", &scene.root()));
+    panel.set_anchors({0, 0}, {1, 1});
+    panel.set_size_delta({-80, -80});
+    RectTransform& corner = corner_of(scene, panel.transform());
+    scene.world.step(1);
+    ASSERT_EQ(Vec2(corner.transform().local_position()), Vec2(490, 910));
+    Transform& follower = c.change(scene, panel, corner);
+    scene.world.step(1);
+    EXPECT_EQ(Vec2(follower.local_position()), c.local);
+  }
 }
 
 }  // namespace
