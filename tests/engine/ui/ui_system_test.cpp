@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/canvas.hpp"
 #include "engine/core/tween_system.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
@@ -341,6 +342,23 @@ TEST(UiSystem, TheFrameSyncCarriesEveryLayoutChangeIntoTheTransforms) {
     scene.world.step(1);
     EXPECT_EQ(Vec2(follower.local_position()), c.local);
   }
+}
+
+TEST(UiSystem, RectanglesMadeBeforeTheSystemAreTakenInByItsFirstFrame) {
+  World world;
+  world.services().emplace<Input>(world).set_screen_size(1080, 1920);
+  GameObject& canvas = world.create_object("canvas");
+  canvas.add_component<Canvas>();
+  RectTransform& panel = RectTransform::of(world.create_object("panel", &canvas.transform()));
+  panel.set_size_delta({400, 400});
+  GameObject& dot = world.create_object("dot", &panel.transform());
+  RectTransform::of(dot);
+  dot.transform().set_local_position({100, 50, 0});
+  world.services().emplace<UiSystem>(world);
+  world.step(1);
+  panel.set_pivot({0, 0});
+  world.step(1);
+  EXPECT_EQ(Vec2(dot.transform().local_position()), Vec2(300, 250));
 }
 
 }  // namespace
