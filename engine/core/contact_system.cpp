@@ -8,34 +8,37 @@
 //  1. Every registered collider's world shape and its AABB, from the transforms as they are now.
 //     A collider whose transform's world stamp and shape parameters are what they were at its
 //     last measure keeps that shape: most colliders (gates, enemies, podiums) never move.
-//  2. Broad phase: order by AABB min along the axis where the boxes spread most (a track runs
-//     along z, so x would pair nearly everything), sweep forward while the next min is within
-//     the current max, keep pairs whose AABBs overlap and whose colliders sit on different objects.
-//     The order is kept from step to step and mended by insertion, which costs one pass when
-//     little moved; the order is total (min, then serial), so it is the same as a fresh sort's.
+//  2. Broad phase. Two colliders that both kept their shapes touch exactly as they did, so while
+//     few moved (or came) only the pairs with one of those are tested, each against every
+//     other, and the previous step's other pairs carry over. Otherwise all are swept: ordered by
+//     AABB min along the axis where the boxes spread most (a track runs along z, so x would pair
+//     nearly everything), forward while the next min is within the current max, keeping pairs
+//     whose AABBs overlap and whose colliders sit on different objects. The sweep's order is
+//     kept from sweep to sweep and mended by insertion, which costs one pass when little moved.
 //  3. Narrow phase: the oriented tests from geometry (box-box by separating axes, sphere-box,
-//     sphere-sphere).
+//     sphere-sphere), given the lower serial first on either path.
 //  4. Overlapping pairs, keyed by (lower serial, higher serial) and sorted, are compared with the
 //     previous step's sorted list; the ones missing there are new contacts, kept in key order.
-//  5. Dispatch from that local array. Before each component call both colliders must still be
-//     alive; each object's component list is copied as handles first.
+//  5. Dispatch from the step's own array. Before each component call both colliders must still
+//     be alive; each object's component list is copied as handles first.
 //
 // Data: `entries_` holds one entry per registered collider in registration order, with its last
 // measured shape; a serial is never reused, so a collider switched off and on, or an object
 // deactivated and reactivated, meets its old partners as new ones. A collider leaves `entries_`
-// on disable and on destruction, so the raw pointers there never dangle. `order_` holds each
-// entry's index with this step's sweep key and is rebuilt whenever a collider comes or goes.
-// `touching_` holds the previous step's pair keys, so it never outlives the colliders it
-// mentions by more than one step.
+// on disable and on destruction, so the raw pointers there never dangle, and its serial goes to
+// `changed_`, so no pair of it carries over. `order_` holds each entry's index with its sweep
+// key and is rebuilt whenever a collider comes or goes. `touching_` holds the previous step's
+// pair keys, so it never outlives the colliders it mentions by more than one step.
 //
 // Must not lose: a collider's shape is measured again whenever its transform's world version or
 // its own shape revision moved on (every shape setter bumps the latter), and the pairs found do
-// not depend on the axis or on the order's history, only on the shapes.
+// not depend on the path, the axis or the order's history, only on the shapes.
 #include "engine/core/contact_system.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 #include <variant>
 
@@ -49,6 +52,9 @@ namespace {
 
 // How many steps the sweep keeps its axis before measuring the spread again.
 constexpr int k_steps_per_axis = 32;
+// While at most one collider in this many moved, each of those is tested against every other
+// instead of sweeping them all: a swarm's core passing still gates.
+constexpr std::size_t k_moved_share = 8;
 
 struct ShapeOverlap {
   bool operator()(const Obb& a, const Obb& b) const { return overlaps(a, b); }
@@ -103,13 +109,6 @@ void deliver(const Ref<Collider>& self, const Ref<Collider>& other, bool trigger
 
 }  // namespace
 
-struct ContactSystem::Contact {
-  PairKey key;
-  Ref<Collider> first;
-  Ref<Collider> second;
-  bool trigger;
-};
-
 ContactSystem::ContactSystem(World& /*world*/) {}
 
 void ContactSystem::add(Collider& collider) {
@@ -130,6 +129,7 @@ void ContactSystem::remove(Collider& collider) {
                              [](const Entry& e, std::uint64_t s) { return e.serial < s; });
   if (it != entries_.end() && it->serial == serial) {
     entries_.erase(it);
+    changed_.push_back(serial);
     order_stale_ = true;
   }
 }
@@ -171,46 +171,91 @@ void ContactSystem::sort_sweep_order() {
   }
 }
 
-void ContactSystem::step() {
-  for (Entry& e : entries_) {
-    const std::uint32_t version = e.transform->world_version();
-    if (e.measured && version == e.world_version && e.collider->shape_revision_ == e.shape_revision) continue;
-    e.world_version = version;
-    measure(e);
-  }
+void ContactSystem::add_if_touching(const Entry& first, const Entry& second) {
+  const Entry* a = &first;
+  const Entry* b = &second;
+  if (a->object == b->object) return;
+  // The narrow tests see the lower serial first whichever path found the pair.
+  if (b->serial < a->serial) std::swap(a, b);
+  if (!std::visit(ShapeOverlap{}, a->shape, b->shape)) return;
+  found_.push_back({{a->serial, b->serial},
+                    Ref<Collider>(a->collider),
+                    Ref<Collider>(b->collider),
+                    a->collider->is_trigger() || b->collider->is_trigger()});
+}
+
+void ContactSystem::sweep_all() {
   sort_sweep_order();
   const int axis = axis_;
-
-  std::vector<Contact> contacts;
   for (std::size_t i = 0; i < order_.size(); ++i) {
     const Entry& first = entries_[order_[i].entry];
     if (!first.finite) break;
     const float reach = first.box.max[axis];
     for (std::size_t j = i + 1; j < order_.size() && order_[j].min <= reach; ++j) {
-      const Entry* a = &first;
-      const Entry* b = &entries_[order_[j].entry];
-      if (a->object == b->object || !overlaps(a->box, b->box)) continue;
-      if (b->serial < a->serial) std::swap(a, b);
-      if (!std::visit(ShapeOverlap{}, a->shape, b->shape)) continue;
-      contacts.push_back({{a->serial, b->serial},
-                          Ref<Collider>(a->collider),
-                          Ref<Collider>(b->collider),
-                          a->collider->is_trigger() || b->collider->is_trigger()});
+      const Entry& second = entries_[order_[j].entry];
+      if (overlaps(first.box, second.box)) add_if_touching(first, second);
     }
   }
-  std::sort(contacts.begin(), contacts.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
-  std::vector<PairKey> now;
-  now.reserve(contacts.size());
-  for (const Contact& c : contacts) now.push_back(c.key);
-  std::erase_if(contacts,
-                [&](const Contact& c) { return std::binary_search(touching_.begin(), touching_.end(), c.key); });
-  touching_ = std::move(now);
+}
 
-  // Handlers may register or unregister colliders; only the local array is walked from here.
-  for (const Contact& c : contacts) {
+void ContactSystem::test_moved() {
+  const std::span<const Entry> all(entries_);
+  for (const Entry& a : all) {
+    if (!a.moved || !a.finite) continue;
+    for (const Entry& b : all) {
+      // Two that both moved are tested once, from the later one.
+      if (!overlaps(a.box, b.box) || &b == &a || (b.moved && &b > &a) || !b.finite) continue;
+      add_if_touching(a, b);
+    }
+  }
+}
+
+void ContactSystem::keep_unmoved_pairs() {
+  std::sort(changed_.begin(), changed_.end());
+  auto changed = [this](std::uint64_t serial) { return std::binary_search(changed_.begin(), changed_.end(), serial); };
+  for (const PairKey& key : touching_)
+    if (!changed(key.first) && !changed(key.second)) kept_.push_back(key);
+}
+
+void ContactSystem::step() {
+  std::size_t moved = 0;
+  for (Entry& e : entries_) {
+    const std::uint32_t version = e.transform->world_version();
+    e.moved = !e.measured || version != e.world_version || e.collider->shape_revision_ != e.shape_revision;
+    if (!e.moved) continue;
+    e.world_version = version;
+    measure(e);
+    changed_.push_back(e.serial);
+    ++moved;
+  }
+  // Two shapes that are what they were touch as they did: with few moved, only pairs with one
+  // of those are tested, and the others' pairs carry over.
+  kept_.clear();
+  if (moved * k_moved_share <= entries_.size()) {
+    test_moved();
+    keep_unmoved_pairs();
+  } else {
+    sweep_all();
+  }
+  changed_.clear();
+
+  std::sort(found_.begin(), found_.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
+  // A found pair has a moved collider, so it is never among the kept ones.
+  const auto kept_end = static_cast<std::ptrdiff_t>(kept_.size());
+  for (const Contact& c : found_) kept_.push_back(c.key);
+  std::inplace_merge(kept_.begin(), kept_.begin() + kept_end, kept_.end());
+  std::erase_if(found_,
+                [&](const Contact& c) { return std::binary_search(touching_.begin(), touching_.end(), c.key); });
+  touching_.swap(kept_);
+
+  // Handlers may register or unregister colliders; only the taken list is walked from here.
+  std::vector<Contact> started = std::exchange(found_, {});
+  for (const Contact& c : started) {
     deliver(c.first, c.second, c.trigger);
     deliver(c.second, c.first, c.trigger);
   }
+  started.clear();
+  found_ = std::move(started);
 }
 
 }  // namespace engine

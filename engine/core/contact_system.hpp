@@ -40,6 +40,7 @@ class ContactSystem {
     std::uint32_t world_version = 0;
     std::uint32_t shape_revision = 0;
     bool measured = false;
+    bool moved = false;  // measured again at this step, or new
     bool finite = false;
     Aabb box{};
     ColliderShape shape;
@@ -50,7 +51,12 @@ class ContactSystem {
     std::uint64_t second;
     friend auto operator<=>(const PairKey&, const PairKey&) = default;
   };
-  struct Contact;
+  struct Contact {
+    PairKey key;
+    Ref<Collider> first;
+    Ref<Collider> second;
+    bool trigger;
+  };
   // Each registration gets a fresh serial, so a collider switched off and on counts as new.
   void add(Collider& collider);
   void remove(Collider& collider);
@@ -62,6 +68,13 @@ class ContactSystem {
   };
   void measure(Entry& entry);
   void sort_sweep_order();
+  // For two whose AABBs overlap: the narrow phase, and into found_ if they touch.
+  void add_if_touching(const Entry& a, const Entry& b);
+  // Every overlapping pair into found_, by the sweep.
+  void sweep_all();
+  // The pairs with a moved collider into found_; those of touching_ without one into kept_.
+  void test_moved();
+  void keep_unmoved_pairs();
 
   std::vector<Entry> entries_;       // ascending serial
   std::vector<SweepKey> order_;      // by AABB min along the sweep axis, then serial
@@ -69,6 +82,9 @@ class ContactSystem {
   int axis_ = 0;
   int steps_on_axis_ = 0;
   std::vector<PairKey> touching_;       // overlapping at the previous step, ascending
+  std::vector<std::uint64_t> changed_;  // serials moved or gone since the previous step
+  std::vector<Contact> found_;          // this step's overlapping pairs, scratch
+  std::vector<PairKey> kept_;           // scratch
   std::uint64_t next_serial_ = 1;
 };
 

@@ -61,11 +61,6 @@ Aabb bounds(const Sphere& sphere) {
   return Aabb{sphere.center - r, sphere.center + r};
 }
 
-bool overlaps(const Aabb& a, const Aabb& b) {
-  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-         a.min.z <= b.max.z && b.min.z <= a.max.z;
-}
-
 bool overlaps(const Obb& a, const Obb& b) {
   // Separating-axis test in a's frame: its 3 face axes, b's 3, and the 9 edge cross products.
   float r[3][3];

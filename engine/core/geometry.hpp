@@ -29,7 +29,11 @@ Sphere sphere_from(const Mat4& world, Vec3 local_center, float local_radius);
 Aabb bounds(const Obb& box);
 Aabb bounds(const Sphere& sphere);
 
-bool overlaps(const Aabb& a, const Aabb& b);
+// Inline: the contact step's broad phase runs it for every pair it considers.
+inline bool overlaps(const Aabb& a, const Aabb& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+         a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
 bool overlaps(const Obb& a, const Obb& b);
 bool overlaps(const Sphere& sphere, const Obb& box);
 bool overlaps(const Sphere& a, const Sphere& b);

@@ -456,5 +456,113 @@ TEST_F(ContactSystemTest, MovingCollidersStartTheContactsATestOfEveryPairFinds) 
   EXPECT_GT(started, 20) << "the drift should start enough contacts to mean something";
 }
 
+// While few colliders change, only their pairs are tested again and the still ones' pairs
+// carry over: every kind of change must still start exactly the contacts a test of every pair
+// at every step finds, each once, beside a grid of still boxes that touch their neighbours.
+TEST_F(ContactSystemTest, FewChangingAmongStillCollidersStartTheContactsATestOfEveryPairFinds) {
+  constexpr int k_grid = 5;
+  constexpr float k_grid_spacing = 0.9f;
+  constexpr int k_steps = 12;
+  // Movers keep off exact touching, where the narrow test's tolerance outreaches the AABB.
+  struct Scene {
+    World& world;
+    std::vector<Collider*>& colliders;
+    std::vector<std::pair<std::string, std::string>>& reported;
+    GameObject& make(const std::string& name, Vec3 position) {
+      GameObject& o = world.create_object(name);
+      o.transform().set_position(position);
+      colliders.push_back(&o.add_component<BoxCollider>());
+      o.add_component<OnContact>([this, &o](Collider& other) {
+        if (o.name() < other.game_object().name()) reported.emplace_back(o.name(), other.game_object().name());
+      });
+      return o;
+    }
+    GameObject& grid(int x, int z) const { return *world.find("g" + std::to_string(x) + std::to_string(z)); }
+    void drop(const Collider* c) { std::erase(colliders, c); }
+    void move_by(GameObject& o, Vec3 by) { o.transform().set_position(o.transform().position() + by); }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> set_up;
+    std::function<void(Scene&, int step)> change;
+  };
+  const Case cases[] = {
+      {"one sweeps across the still ones", [](Scene& s) { s.make("p", {-2.03f, 0.0f, 1.3f}); },
+       [](Scene& s, int) { s.move_by(*s.world.find("p"), {0.5f, 0.0f, 0.0f}); }},
+      {"two pass each other among them",
+       [](Scene& s) {
+         s.make("p", {-2.03f, 0.0f, 0.4f});
+         s.make("q", {5.47f, 0.0f, 0.9f});
+       },
+       [](Scene& s, int) {
+         s.move_by(*s.world.find("p"), {0.6f, 0.0f, 0.0f});
+         s.move_by(*s.world.find("q"), {-0.6f, 0.0f, 0.0f});
+       }},
+      {"one steps out of its neighbours and back",
+       [](Scene&) {},
+       [](Scene& s, int step) {
+         if (step == 3 || step == 6) s.move_by(s.grid(2, 2), {0.0f, step == 3 ? 1.5f : -1.5f, 0.0f});
+       }},
+      {"one comes and a later one goes",
+       [](Scene&) {},
+       [](Scene& s, int step) {
+         if (step == 3) s.make("p", {1.3f, 0.0f, 1.3f});
+         if (step == 7) {
+           s.drop(s.grid(2, 2).get_component<BoxCollider>());
+           s.world.destroy_immediate(s.grid(2, 2));
+         }
+       }},
+      {"one is switched off and on again",
+       [](Scene&) {},
+       [](Scene& s, int step) {
+         if (step == 3 || step == 6) {
+           auto* c = s.grid(1, 3).get_component<BoxCollider>();
+           c->set_enabled(step == 6);
+           if (step == 3) s.drop(c);
+           if (step == 6) s.colliders.push_back(c);
+         }
+       }},
+      {"one grows into them from afar", [](Scene& s) { s.make("p", {1.8f, 0.0f, -3.05f}); },
+       [](Scene& s, int step) {
+         s.world.find("p")->get_component<BoxCollider>()->set_size({1.0f, 1.0f, 1.0f + 0.5f * float(step)});
+       }},
+      {"all move at one step, then one again", [](Scene& s) { s.make("p", {-2.03f, 0.0f, 2.2f}); },
+       [](Scene& s, int step) {
+         if (step == 4)
+           for (int x = 0; x < k_grid; ++x)
+             for (int z = 0; z < k_grid; ++z) s.move_by(s.grid(x, z), {0.0f, 0.0f, 0.08f * float(x)});
+         s.move_by(*s.world.find("p"), {0.5f, 0.0f, 0.0f});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    std::vector<Collider*> colliders;
+    std::vector<std::pair<std::string, std::string>> reported;
+    Scene scene{w, colliders, reported};
+    for (int x = 0; x < k_grid; ++x)
+      for (int z = 0; z < k_grid; ++z)
+        scene.make("g" + std::to_string(x) + std::to_string(z),
+                   {k_grid_spacing * float(x), 0.0f, k_grid_spacing * float(z)});
+    c.set_up(scene);
+    NamePairs before;
+    int started = 0;
+    for (int step = 0; step < k_steps; ++step) {
+      SCOPED_TRACE(step);
+      if (step > 0) c.change(scene, step);
+      reported.clear();
+      w.step(1, k_frame);
+      const NamePairs now = overlapping_pairs(colliders);
+      std::vector<std::pair<std::string, std::string>> expected;
+      std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(expected));
+      std::sort(reported.begin(), reported.end());
+      EXPECT_EQ(reported, expected);
+      if (step > 0) started += static_cast<int>(expected.size());
+      before = now;
+    }
+    EXPECT_GT(started, 0) << "the change should start a contact after the first step";
+  }
+}
+
 }  // namespace
 }  // namespace engine
