@@ -14,6 +14,12 @@
 namespace engine {
 namespace {
 
+struct WorldPose {
+  Vec3 position{0.0f};
+  Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 scale{1.0f};
+};
+
 Vec3 safe_divide(Vec3 a, Vec3 b) {
   auto div = [](float x, float y) { return std::abs(y) > 1e-12f ? x / y : 0.0f; };
   return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};
@@ -57,7 +63,8 @@ void Transform::set_local_pose(Vec3 position, Quat rotation, Vec3 scale) {
   local_changed();
 }
 
-Vec3 Transform::position() const { return Vec3(local_to_world()[3]); }
+// A root's world translation is its local position, bit for bit (trs_matrix puts it there).
+Vec3 Transform::position() const { return parent_ ? Vec3(local_to_world()[3]) : local_position_; }
 
 void Transform::set_position(Vec3 p) {
   set_local_position(parent_ ? parent_->inverse_transform_point(p) : p);
@@ -106,9 +113,8 @@ void Transform::set_parent(Transform* new_parent, bool keep_world) {
       log_error("set_parent: \"" + owner_.name() + "\" cannot become a child of itself or its own child");
       return;
     }
-  const Vec3 world_position = position();
-  const Quat world_rotation = rotation();
-  const Vec3 world_scale = lossy_scale();
+  // Read only when kept: a child made under its parent (every arrow) composes nothing here.
+  const WorldPose world = keep_world ? WorldPose{position(), rotation(), lossy_scale()} : WorldPose{};
   const bool was_active = owner_.active_in_hierarchy();
 
   detach_from_parent();
@@ -116,11 +122,11 @@ void Transform::set_parent(Transform* new_parent, bool keep_world) {
   owner_.world().view().transform_reshaped(owner_);
   if (keep_world) {
     if (parent_)
-      set_local_pose(parent_->inverse_transform_point(world_position),
-                     glm::inverse(parent_->rotation()) * world_rotation,
-                     safe_divide(world_scale, parent_->lossy_scale()));
+      set_local_pose(parent_->inverse_transform_point(world.position),
+                     glm::inverse(parent_->rotation()) * world.rotation,
+                     safe_divide(world.scale, parent_->lossy_scale()));
     else
-      set_local_pose(world_position, world_rotation, world_scale);
+      set_local_pose(world.position, world.rotation, world.scale);
   }
   local_dirty_ = true;  // composed from another parent now
   // By index: a component told may add another.
@@ -282,7 +288,7 @@ inline void Transform::follow(const Transform& parent, const WorldColumns& paren
   ++version_;
 }
 
-void Transform::sync_world(bool compose_leaves) const {
+void Transform::sync_subtree(bool compose_leaves) const {
   refresh();
   // A node whose state is at most this has nothing below it for the sync.
   const ChildrenState left = compose_leaves ? ChildrenState::passive : ChildrenState::leaves;

@@ -91,7 +91,10 @@ class Transform {
   // Brings the cached world matrices of this subtree up to date. With compose_leaves false, a
   // node that has nothing below it to sync is left to its reader (synced_own_world): a world
   // that extracts its frame reads every drawn arrow once anyway, and composes it there.
-  void sync_world(bool compose_leaves = true) const;
+  // Inline: most roots (gates, walls) stand still with nothing below to sync, and cost this test.
+  void sync_world(bool compose_leaves = true) const {
+    if (local_dirty_ || parent_ || children_state_ != ChildrenState::passive) sync_subtree(compose_leaves);
+  }
   // The transform whose matrix holds this one's world: itself, or for an identity child the
   // nearest one above that is not. It stays the same while this transform keeps its kind and
   // parent: the extraction holds on to it until then (see ViewSystem::transform_reshaped).
@@ -151,6 +154,7 @@ class Transform {
     return children_state_ != ChildrenState::unknown ? children_state_ : work_out_children_state();
   }
   [[gnu::cold]] ChildrenState work_out_children_state() const;
+  void sync_subtree(bool compose_leaves) const;
   void sync_children(ChildrenState left) const;
   ChildrenState asked_of_parent() const;  // what this node's parent has below on its account
   mutable Mat4 world_{1.0f};
