@@ -22,10 +22,4 @@ void HandleTable::remove(ObjectId id) {
   free_.push_back(id.slot);
 }
 
-Object* HandleTable::lookup(std::uint32_t slot, std::uint32_t generation) const {
-  if (slot == 0 || slot >= slots_.size()) return nullptr;
-  const Slot& s = slots_[slot];
-  return s.generation == generation ? s.object : nullptr;
-}
-
 }  // namespace engine

@@ -26,7 +26,12 @@ class HandleTable {
 
   ObjectId add(Object& object);
   void remove(ObjectId id);
-  Object* lookup(std::uint32_t slot, std::uint32_t generation) const;
+  // Inline: every handle read comes here, dozens of times for each object made or destroyed.
+  Object* lookup(std::uint32_t slot, std::uint32_t generation) const {
+    if (slot == 0 || slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[slot];
+    return s.generation == generation ? s.object : nullptr;
+  }
 
  private:
   struct Slot {

@@ -10,6 +10,4 @@ void Object::enter(HandleTable& table) {
   if (!id_.table) id_ = table.add(*this);
 }
 
-Object* Object::lookup(ObjectId id) { return id.table ? id.table->lookup(id.slot, id.generation) : nullptr; }
-
 }  // namespace engine

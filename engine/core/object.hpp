@@ -14,7 +14,7 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   ObjectId id() const { return id_; }
-  static Object* lookup(ObjectId id);
+  static Object* lookup(ObjectId id) { return id.table ? id.table->lookup(id.slot, id.generation) : nullptr; }
 
  private:
   friend class GameObject;
