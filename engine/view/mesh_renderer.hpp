@@ -9,7 +9,8 @@
 
 namespace engine {
 
-class MeshRenderer : public ViewComponent<MeshRenderer, &ViewRegistry::meshes> {
+// Final, so that a component's exact type tells whether it is one (see ViewSystem).
+class MeshRenderer final : public ViewComponent<MeshRenderer, &ViewRegistry::meshes> {
  public:
   MeshRenderer() = default;
   MeshRenderer(MeshId mesh, MaterialId material) : mesh_(mesh), material_(material) {}

@@ -1,6 +1,7 @@
 #include "engine/view/view_system.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -28,10 +29,12 @@ Rect ViewSystem::safe_area() const {
           std::max(0.0f, height - top - screen.bottom - height * kept_margins_.bottom)};
 }
 
+// Each object made under a parent comes here: an exact type test costs less than a dynamic_cast
+// that fails on every other component.
 void ViewSystem::mark_meshes_below(const GameObject& object) {
   if (!object.active_in_hierarchy()) return;  // nothing below is listed
   for (const auto& c : object.components())
-    if (const auto* m = dynamic_cast<const MeshRenderer*>(c.get())) registry_.meshes.mark_changed(*m);
+    if (typeid(*c) == typeid(MeshRenderer)) registry_.meshes.mark_changed(static_cast<const MeshRenderer&>(*c));
   for (const Transform* child : object.transform().children()) mark_meshes_below(child->game_object());
 }
 
