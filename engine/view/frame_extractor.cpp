@@ -1,6 +1,7 @@
 #include "engine/view/frame_extractor.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -70,30 +71,41 @@ void FrameExtractor::add_cameras(const ViewRegistry& registry, RenderFrame& fram
 void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& frame) {
   const std::span<MeshRenderer* const> renderers = registry.meshes.items();
   const std::span<std::uint8_t> changed = registry.meshes.changed();
-  frame.meshes.resize(renderers.size());
-  mesh_holders_.resize(renderers.size());
-  SyncedWorldReader worlds;
-  for (std::size_t i = 0; i < renderers.size(); ++i) {
-    MeshItem& item = frame.meshes[i];
-    if (changed[i]) {
-      changed[i] = 0;
-      const MeshRenderer& m = *renderers[i];
-      item.mesh = m.mesh();
-      item.material = m.material();
-      item.tint = m.tint();
-      item.layer = m.layer();
-      const Transform& holder = m.game_object().transform().world_holder();
-      mesh_holders_[i] = {&holder, holder.translation_parent()};
-    }
-    // A slot ahead that changed may hold a stale address: a prefetch of it is only wasted.
-    if (i + k_fetch_ahead < renderers.size())
-      if (const Transform* ahead = mesh_holders_[i + k_fetch_ahead].holder) ahead->prefetch_world();
-    const MeshHolder& source = mesh_holders_[i];
-    if (source.moves_in)
-      worlds.read_translated(*source.moves_in, source.holder->local_position(), item.world);
-    else
-      item.world = source.holder->synced_own_world();
+  const std::size_t count = renderers.size();
+  frame.meshes.resize(count);
+  mesh_holders_.resize(count);
+  MeshItem* const items = frame.meshes.data();
+  const MeshHolder* const holders = mesh_holders_.data();
+  // The few slots that changed first, found a word at a time, so the loop over every slot
+  // below only composes.
+  for (auto* flag = changed.data(), *end = flag + count;
+       flag != end && (flag = static_cast<std::uint8_t*>(std::memchr(flag, 1, static_cast<std::size_t>(end - flag))));) {
+    *flag = 0;
+    const auto i = static_cast<std::size_t>(flag - changed.data());
+    const MeshRenderer& m = *renderers[i];
+    MeshItem& item = items[i];
+    item.mesh = m.mesh();
+    item.material = m.material();
+    item.tint = m.tint();
+    item.layer = m.layer();
+    const Transform& holder = m.game_object().transform().world_holder();
+    mesh_holders_[i] = {&holder, holder.translation_parent()};
   }
+  SyncedWorldReader worlds;
+  auto compose = [&](std::size_t i) {
+    const MeshHolder& source = holders[i];
+    if (source.moves_in)
+      worlds.read_translated(*source.moves_in, source.holder->local_position(), items[i].world);
+    else
+      items[i].world = source.holder->synced_own_world();
+  };
+  const std::size_t fetched = count > k_fetch_ahead ? count - k_fetch_ahead : 0;
+  std::size_t i = 0;
+  for (; i < fetched; ++i) {
+    holders[i + k_fetch_ahead].holder->prefetch_world();
+    compose(i);
+  }
+  for (; i < count; ++i) compose(i);
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;
     const TextItem item{frame.keep(t->text()), t->game_object().transform().synced_world(), t->size(), t->color(),
