@@ -11,6 +11,11 @@ Collider::~Collider() {
   if (contact_serial_ != 0) world().contacts().remove(*this);
 }
 
+void Collider::shape_changed() {
+  ++shape_revision_;
+  if (contact_serial_ != 0) world().contacts().reshaped_ = true;
+}
+
 void Collider::on_enable() { world().contacts().add(*this); }
 void Collider::on_disable() { world().contacts().remove(*this); }
 

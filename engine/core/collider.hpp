@@ -28,7 +28,7 @@ class Collider : public Component {
  protected:
   // Every setter of what world_shape reads besides the transform calls this, so the contact
   // system measures the shape again.
-  void shape_changed() { ++shape_revision_; }
+  void shape_changed();
 
  private:
   friend class ContactSystem;

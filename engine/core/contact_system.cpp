@@ -38,7 +38,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 #include <utility>
 #include <variant>
 
@@ -115,6 +114,7 @@ void ContactSystem::add(Collider& collider) {
   if (collider.contact_serial_ != 0) return;
   collider.contact_serial_ = next_serial_++;
   Entry& entry = entries_.emplace_back();
+  boxes_.push_empty();
   entry.collider = &collider;
   entry.object = &collider.game_object();
   entry.transform = &collider.transform();
@@ -128,6 +128,7 @@ void ContactSystem::remove(Collider& collider) {
   auto it = std::lower_bound(entries_.begin(), entries_.end(), serial,
                              [](const Entry& e, std::uint64_t s) { return e.serial < s; });
   if (it != entries_.end() && it->serial == serial) {
+    boxes_.erase(static_cast<std::size_t>(it - entries_.begin()));
     entries_.erase(it);
     changed_.push_back(serial);
     order_stale_ = true;
@@ -139,6 +140,11 @@ void ContactSystem::measure(Entry& e) {
   e.box = bounds_of(e.shape);
   // A NaN key would break the order, and such a shape cannot touch anything.
   e.finite = is_finite(e.box);
+  const auto index = static_cast<std::size_t>(&e - entries_.data());
+  if (e.finite)
+    boxes_.set(index, e.box);
+  else
+    boxes_.set_empty(index);
   e.shape_revision = e.collider->shape_revision_;
   e.measured = true;
 }
@@ -199,14 +205,14 @@ void ContactSystem::sweep_all() {
 }
 
 void ContactSystem::test_moved() {
-  const std::span<const Entry> all(entries_);
-  for (const Entry& a : all) {
-    if (!a.moved || !a.finite) continue;
-    for (const Entry& b : all) {
+  for (const std::size_t i : moved_) {
+    const Entry& a = entries_[i];
+    if (!a.finite) continue;
+    boxes_.each_overlapping(a.box, [&](std::size_t j) {
+      const Entry& b = entries_[j];
       // Two that both moved are tested once, from the later one.
-      if (!overlaps(a.box, b.box) || &b == &a || (b.moved && &b > &a) || !b.finite) continue;
-      add_if_touching(a, b);
-    }
+      if (j != i && !(b.moved && j > i)) add_if_touching(a, b);
+    });
   }
 }
 
@@ -218,20 +224,23 @@ void ContactSystem::keep_unmoved_pairs() {
 }
 
 void ContactSystem::step() {
-  std::size_t moved = 0;
+  // Only when a shape setter ran are the colliders themselves read.
+  const bool reshaped = std::exchange(reshaped_, false);
+  moved_.clear();
   for (Entry& e : entries_) {
     const std::uint32_t version = e.transform->world_version();
-    e.moved = !e.measured || version != e.world_version || e.collider->shape_revision_ != e.shape_revision;
+    e.moved = !e.measured || version != e.world_version ||
+              (reshaped && e.collider->shape_revision_ != e.shape_revision);
     if (!e.moved) continue;
     e.world_version = version;
     measure(e);
     changed_.push_back(e.serial);
-    ++moved;
+    moved_.push_back(static_cast<std::uint32_t>(&e - entries_.data()));
   }
   // Two shapes that are what they were touch as they did: with few moved, only pairs with one
   // of those are tested, and the others' pairs carry over.
   kept_.clear();
-  if (moved * k_moved_share <= entries_.size()) {
+  if (moved_.size() * k_moved_share <= entries_.size()) {
     test_moved();
     keep_unmoved_pairs();
   } else {

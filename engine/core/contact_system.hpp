@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/box_columns.hpp"
 #include "engine/core/collider.hpp"
 #include "engine/core/geometry.hpp"
 #include "engine/core/object.hpp"
@@ -72,17 +73,20 @@ class ContactSystem {
   void add_if_touching(const Entry& a, const Entry& b);
   // Every overlapping pair into found_, by the sweep.
   void sweep_all();
-  // The pairs with a moved collider into found_; those of touching_ without one into kept_.
+  // The pairs with a collider in moved_ into found_; those of touching_ without one into kept_.
   void test_moved();
   void keep_unmoved_pairs();
 
   std::vector<Entry> entries_;       // ascending serial
+  BoxColumns boxes_;                 // entries_' boxes by index; empty for a shape left out
   std::vector<SweepKey> order_;      // by AABB min along the sweep axis, then serial
   bool order_stale_ = true;          // entries_ changed since order_ was built
   int axis_ = 0;
   int steps_on_axis_ = 0;
   std::vector<PairKey> touching_;       // overlapping at the previous step, ascending
   std::vector<std::uint64_t> changed_;  // serials moved or gone since the previous step
+  std::vector<std::uint32_t> moved_;    // entries_ measured at this step, ascending
+  bool reshaped_ = false;               // a registered collider's shape setter ran since the previous step
   std::vector<Contact> found_;          // this step's overlapping pairs, scratch
   std::vector<PairKey> kept_;           // scratch
   std::uint64_t next_serial_ = 1;
