@@ -161,27 +161,18 @@ class Transform {
   mutable Mat4 local_{1.0f};
 };
 
-// World matrices of arrows in their rings, many in a row, read right after the sync within one
-// frame's reading: each is composed straight into `out` from its parent's columns, kept in
-// registers while the parent stays the same, and its transform is left as the sync left it:
-// its version stamps still say it is stale, so a reader that checks composes it for itself.
+// World matrices of the arrows in one parent's rings, many in a row, read right after the sync
+// within one frame's reading, while no matrix changes: each is composed straight into `out`
+// from the parent's columns, kept in registers for the run, and its transform is left as the
+// sync left it: its version stamps still say it is stale, so a reader that checks composes it.
 class SyncedWorldReader {
  public:
-  // `parent` is a holder's translation_parent(); `local` its local position.
-  void read_translated(const Transform& parent, Vec3 local, Mat4& out) {
-    if (&parent != parent_ || parent.version_ != parent_version_) take(parent);
-    columns_.store_translated(columns_.translated(local), out);
-  }
+  // `parent` is the translation_parent() of the holders read.
+  explicit SyncedWorldReader(const Transform& parent) : columns_(parent.composed_world()) {}
+  // `local` is a holder's local position.
+  void read_translated(Vec3 local, Mat4& out) const { columns_.store_translated(columns_.translated(local), out); }
 
  private:
-  void take(const Transform& parent) {
-    parent_ = &parent;
-    parent_version_ = parent.version_;
-    columns_ = WorldColumns(parent.composed_world());
-  }
-
-  const Transform* parent_ = nullptr;
-  std::uint32_t parent_version_ = 0;
   WorldColumns columns_;
 };
 

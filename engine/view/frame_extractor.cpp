@@ -91,21 +91,22 @@ void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& f
     const Transform& holder = m.game_object().transform().world_holder();
     mesh_holders_[i] = {&holder, holder.translation_parent()};
   }
-  SyncedWorldReader worlds;
-  auto compose = [&](std::size_t i) {
-    const MeshHolder& source = holders[i];
-    if (source.moves_in)
-      worlds.read_translated(*source.moves_in, source.holder->local_position(), items[i].world);
-    else
-      items[i].world = source.holder->synced_own_world();
-  };
-  const std::size_t fetched = count > k_fetch_ahead ? count - k_fetch_ahead : 0;
-  std::size_t i = 0;
-  for (; i < fetched; ++i) {
-    holders[i + k_fetch_ahead].holder->prefetch_world();
-    compose(i);
+  auto fetch_ahead = [&](std::size_t i) { holders[std::min(i + k_fetch_ahead, count - 1)].holder->prefetch_world(); };
+  for (std::size_t i = 0; i < count;) {
+    const Transform* parent = holders[i].moves_in;
+    if (!parent) {
+      fetch_ahead(i);
+      items[i].world = holders[i].holder->synced_own_world();
+      ++i;
+      continue;
+    }
+    // The slots of one swarm's arrows follow each other: a run of them shares one reader.
+    const SyncedWorldReader worlds(*parent);
+    do {
+      fetch_ahead(i);
+      worlds.read_translated(holders[i].holder->local_position(), items[i].world);
+    } while (++i < count && holders[i].moves_in == parent);
   }
-  for (; i < count; ++i) compose(i);
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;
     const TextItem item{frame.keep(t->text()), t->game_object().transform().synced_world(), t->size(), t->color(),
