@@ -44,13 +44,18 @@ World::~World() {
 
 GameObject& World::create_object(std::string name, Transform* parent) {
   auto* object = new GameObject(*this, std::move(name));
-  object->scene_ = active_.get();
-  active_->roots_.push_back(object);
   if (batch_depth_ > 0) {
     object->batch_ = batch_serial_;
     batch_objects_.push_back(object);
   }
-  if (parent) object->transform().set_parent(parent, false);
+  // Straight under its parent: with nothing on it or below it yet, only its activity follows.
+  if (parent) {
+    object->transform().attach_to(parent);
+    object->active_in_hierarchy_ = parent->game_object().active_in_hierarchy();
+  } else {
+    object->scene_ = active_.get();
+    active_->roots_.push_back(object);
+  }
   return *object;
 }
 
@@ -110,7 +115,8 @@ void World::end_batch() {
 
 void World::component_attached(Component& c) {
   if (batch_depth_ > 0) {
-    batch_components_.push_back(c);
+    // An object the batch built is woken whole by its end.
+    if (c.owner_->batch_ != batch_serial_) batch_components_.push_back(c);
     return;
   }
   if (c.owner_->active_in_hierarchy()) activate_component(c);
@@ -364,11 +370,16 @@ void World::destroy_immediate(Component& component) {
 }
 
 void World::flush_destroys() {
+  // Walked from scratch lists that keep their storage: destroy callbacks may ask for more.
   while (!pending_destroy_objects_.empty() || !pending_destroy_components_.empty()) {
-    for (const Ref<Component>& ref : std::exchange(pending_destroy_components_, {}))
+    destroying_components_.swap(pending_destroy_components_);
+    for (const Ref<Component>& ref : destroying_components_)
       if (Component* c = ref.get()) destroy_immediate(*c);
-    for (const Ref<GameObject>& ref : std::exchange(pending_destroy_objects_, {}))
+    destroying_components_.clear();
+    destroying_objects_.swap(pending_destroy_objects_);
+    for (const Ref<GameObject>& ref : destroying_objects_)
       if (GameObject* o = ref.get()) destroy_immediate(*o);
+    destroying_objects_.clear();
   }
 }
 

@@ -148,6 +148,8 @@ class World {
   std::vector<Ref<Component>> pending_start_;
   std::vector<Ref<GameObject>> pending_destroy_objects_;
   std::vector<Ref<Component>> pending_destroy_components_;
+  std::vector<Ref<GameObject>> destroying_objects_;  // scratch for flush_destroys
+  std::vector<Ref<Component>> destroying_components_;
   int batch_depth_ = 0;
   std::uint64_t batch_serial_ = 0;
   std::vector<Ref<GameObject>> batch_objects_;

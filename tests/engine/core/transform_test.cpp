@@ -177,14 +177,23 @@ TEST(Transform, RefusesToBecomeItsOwnDescendant) {
 }
 
 TEST(Transform, ParentingUnderAnInactiveObjectDeactivatesTheChild) {
-  World world;
-  GameObject& pool = world.create_object("pool");
-  pool.set_active(false);
-  GameObject& arrow = world.create_object("arrow");
-  arrow.transform().set_parent(&pool.transform(), false);
-  EXPECT_FALSE(arrow.active_in_hierarchy());
-  arrow.transform().set_parent(nullptr, false);
-  EXPECT_TRUE(arrow.active_in_hierarchy());
+  struct Case {
+    const char* name;
+    bool made_under_it;
+  };
+  for (const Case c : {Case{"parented after it was made", false}, Case{"made under it", true}}) {
+    SCOPED_TRACE(c.name);
+    World world;
+    GameObject& pool = world.create_object("pool");
+    pool.set_active(false);
+    GameObject& arrow = c.made_under_it ? world.create_object("arrow", &pool.transform()) : world.create_object("arrow");
+    if (!c.made_under_it) arrow.transform().set_parent(&pool.transform(), false);
+    EXPECT_FALSE(arrow.active_in_hierarchy());
+    EXPECT_EQ(world.active_scene().roots().size(), 1u) << "a child is no root";
+    arrow.transform().set_parent(nullptr, false);
+    EXPECT_TRUE(arrow.active_in_hierarchy());
+    EXPECT_EQ(&arrow.scene(), &world.active_scene());
+  }
 }
 
 TEST(Transform, LookAtFacesTheTarget) {
