@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -18,6 +19,8 @@ namespace {
 
 // How many slots ahead a holder is asked for: far enough to cover a miss to memory.
 constexpr std::size_t k_fetch_ahead = 32;
+// Below this many meshes the holders stay in a phone's cache, and asking ahead only costs.
+constexpr std::size_t k_fetch_from = 1024;
 
 }  // namespace
 
@@ -91,22 +94,31 @@ void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& f
     const Transform& holder = m.game_object().transform().world_holder();
     mesh_holders_[i] = {&holder, holder.translation_parent()};
   }
-  auto fetch_ahead = [&](std::size_t i) { holders[std::min(i + k_fetch_ahead, count - 1)].holder->prefetch_world(); };
-  for (std::size_t i = 0; i < count;) {
-    const Transform* parent = holders[i].moves_in;
-    if (!parent) {
-      fetch_ahead(i);
-      items[i].world = holders[i].holder->synced_own_world();
-      ++i;
-      continue;
+  auto compose_all = [&](auto fetching) {
+    auto fetch_ahead = [&](std::size_t i) {
+      if constexpr (decltype(fetching)::value)
+        holders[std::min(i + k_fetch_ahead, count - 1)].holder->prefetch_world();
+    };
+    for (std::size_t i = 0; i < count;) {
+      const Transform* parent = holders[i].moves_in;
+      if (!parent) {
+        fetch_ahead(i);
+        items[i].world = holders[i].holder->synced_own_world();
+        ++i;
+        continue;
+      }
+      // The slots of one swarm's arrows follow each other: a run of them shares one reader.
+      const SyncedWorldReader worlds(*parent);
+      do {
+        fetch_ahead(i);
+        worlds.read_translated(holders[i].holder->local_position(), items[i].world);
+      } while (++i < count && holders[i].moves_in == parent);
     }
-    // The slots of one swarm's arrows follow each other: a run of them shares one reader.
-    const SyncedWorldReader worlds(*parent);
-    do {
-      fetch_ahead(i);
-      worlds.read_translated(holders[i].holder->local_position(), items[i].world);
-    } while (++i < count && holders[i].moves_in == parent);
-  }
+  };
+  if (count >= k_fetch_from)
+    compose_all(std::true_type{});
+  else
+    compose_all(std::false_type{});
   for (const TextMesh* t : registry.texts.items()) {
     if (t->text().empty()) continue;
     const TextItem item{frame.keep(t->text()), t->game_object().transform().synced_world(), t->size(), t->color(),
