@@ -48,14 +48,18 @@ class BoxColumns {
   template <class F>
   void each_overlapping(const Aabb& box, F&& f) const {
     Lane4 low[3], high[3];
+    const float* mins[3];
+    const float* maxes[3];
     for (int axis = 0; axis < 3; ++axis) {
       low[axis] = Lane4{} + box.min[axis];
       high[axis] = Lane4{} + box.max[axis];
+      mins[axis] = columns_[axis].data();
+      maxes[axis] = columns_[3 + axis].data();
     }
     for (std::size_t first = 0; first < size_; first += k_group) {
-      Mask4 hit = (load(0, first) <= high[0]) & (low[0] <= load(3, first));
+      Mask4 hit = (load(mins[0] + first) <= high[0]) & (low[0] <= load(maxes[0] + first));
       for (int axis = 1; axis < 3; ++axis)
-        hit &= (load(axis, first) <= high[axis]) & (low[axis] <= load(3 + axis, first));
+        hit &= (load(mins[axis] + first) <= high[axis]) & (low[axis] <= load(maxes[axis] + first));
       std::uint64_t halves[2];
       std::memcpy(halves, &hit, sizeof halves);
       if ((halves[0] | halves[1]) == 0) continue;
@@ -72,9 +76,9 @@ class BoxColumns {
   static float empty_value(std::size_t column) {
     return column < 3 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
   }
-  Lane4 load(int column, std::size_t first) const {
+  static Lane4 load(const float* four) {
     Lane4 out;
-    std::memcpy(&out, columns_[column].data() + first, sizeof out);
+    std::memcpy(&out, four, sizeof out);
     return out;
   }
 
