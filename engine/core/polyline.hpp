@@ -1,5 +1,6 @@
 #pragma once
 // Straight segments through a list of points, looked up by arc length for constant-speed motion.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -20,9 +21,12 @@ class Polyline {
   bool empty() const { return points_.empty(); }
 
  private:
+  std::size_t segment_end(float d) const;
+
   std::vector<Vec3> points_;
   // cumulative_[i] is the arc length from the first point to points_[i].
   std::vector<float> cumulative_;
+  mutable std::size_t last_end_ = 0;  // the previous lookup's answer, where the next one starts
 };
 
 }  // namespace engine

@@ -64,6 +64,11 @@ TEST(PolylineLookup, FindsTheRightSegmentOnALongUnevenTrack) {
     SCOPED_TRACE(d);
     EXPECT_NEAR(track.point_at_distance(d).x, d, 1e-3f);
   }
+  // Lookups start from the previous answer: short steps back and long jumps both ways too.
+  for (const float d : {40.0f, 38.5f, 41.0f, 300.0f, 2.0f, 0.0f, track.length(), 150.2f, 149.9f}) {
+    SCOPED_TRACE(d);
+    EXPECT_NEAR(track.point_at_distance(d).x, d, 1e-3f);
+  }
 }
 
 TEST(PolylineLookup, EmptyAndSinglePointLinesHaveZeroLength) {
