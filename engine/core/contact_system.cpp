@@ -115,6 +115,7 @@ void ContactSystem::add(Collider& collider) {
   collider.contact_serial_ = next_serial_++;
   Entry& entry = entries_.emplace_back();
   boxes_.push_empty();
+  watch_stale_ = true;
   entry.collider = &collider;
   entry.object = &collider.game_object();
   entry.transform = &collider.transform();
@@ -132,6 +133,7 @@ void ContactSystem::remove(Collider& collider) {
     entries_.erase(it);
     changed_.push_back(serial);
     order_stale_ = true;
+    watch_stale_ = true;
   }
 }
 
@@ -223,20 +225,44 @@ void ContactSystem::keep_unmoved_pairs() {
     if (!changed(key.first) && !changed(key.second)) kept_.push_back(key);
 }
 
-void ContactSystem::step() {
+void ContactSystem::check(Entry& e, bool reshaped) {
+  const std::uint32_t version = e.transform->world_version();
+  if (e.measured && version == e.world_version && !(reshaped && e.collider->shape_revision_ != e.shape_revision))
+    return;
+  e.moved = true;
+  e.world_version = version;
+  measure(e);
+  changed_.push_back(e.serial);
+  moved_.push_back(static_cast<std::uint32_t>(&e - entries_.data()));
+}
+
+void ContactSystem::measure_moved() {
+  moved_.clear();
   // Only when a shape setter ran are the colliders themselves read.
   const bool reshaped = std::exchange(reshaped_, false);
-  moved_.clear();
-  for (Entry& e : entries_) {
-    const std::uint32_t version = e.transform->world_version();
-    e.moved = !e.measured || version != e.world_version ||
-              (reshaped && e.collider->shape_revision_ != e.shape_revision);
-    if (!e.moved) continue;
-    e.world_version = version;
-    measure(e);
-    changed_.push_back(e.serial);
-    moved_.push_back(static_cast<std::uint32_t>(&e - entries_.data()));
+  if (reshaped || std::exchange(watch_stale_, false)) {
+    for (Entry& e : entries_) check(e, reshaped);
+    watch();
+  } else {
+    for (const std::uint32_t i : child_entries_) check(entries_[i], false);
   }
+}
+
+void ContactSystem::watch() {
+  watched_roots_.clear();
+  child_entries_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Transform* t = entries_[i].transform;
+    if (t->parent())
+      child_entries_.push_back(static_cast<std::uint32_t>(i));
+    else
+      watched_roots_.push_back(t);
+  }
+  std::sort(watched_roots_.begin(), watched_roots_.end(), std::less<>());
+}
+
+void ContactSystem::step() {
+  measure_moved();
   // Two shapes that are what they were touch as they did: with few moved, only pairs with one
   // of those are tested, and the others' pairs carry over.
   kept_.clear();
@@ -246,6 +272,7 @@ void ContactSystem::step() {
   } else {
     sweep_all();
   }
+  for (const std::uint32_t i : moved_) entries_[i].moved = false;
   changed_.clear();
 
   std::sort(found_.begin(), found_.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/contact_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -162,6 +163,7 @@ void Transform::detach_from_parent() {
 void Transform::attach_to(Transform* new_parent) {
   parent_ = new_parent;
   if (parent_) {
+    owner_.world().contacts().root_moved(*this);  // a root no more
     parent_->children_.push_back(this);
     raise_above();
     owner_.scene_ = nullptr;
@@ -230,6 +232,7 @@ const Transform& Transform::root() const { return const_cast<Transform*>(this)->
 
 void Transform::local_changed() {
   local_dirty_ = true;
+  if (!parent_) owner_.world().contacts().root_moved(*this);
   const bool plain = local_rotation_ == Quat(1.0f, 0.0f, 0.0f, 0.0f) && local_scale_ == Vec3(1.0f);
   const LocalKind was = std::exchange(kind_, !plain                          ? LocalKind::general
                                              : local_position_ == Vec3(0.0f) ? LocalKind::identity

@@ -503,6 +503,13 @@ TEST_F(ContactSystemTest, FewChangingAmongStillCollidersStartTheContactsATestOfE
        [](Scene& s, int step) {
          if (step == 3 || step == 6) s.move_by(s.grid(2, 2), {0.0f, step == 3 ? 1.5f : -1.5f, 0.0f});
        }},
+      {"one is taken along by a mover",
+       [](Scene& s) { s.world.create_object("carrier").transform().set_position({0.0f, 0.0f, -0.3f}); },
+       [](Scene& s, int step) {
+         GameObject& carrier = *s.world.find("carrier");
+         if (step == 3) s.grid(0, 0).transform().set_parent(&carrier.transform());
+         s.move_by(carrier, {0.45f, 0.0f, 0.0f});
+       }},
       {"one comes and a later one goes",
        [](Scene&) {},
        [](Scene& s, int step) {
