@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "engine/core/contact_system.hpp"
+#include "engine/core/contact_system.hpp"  // root_moved
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -167,8 +167,10 @@ void Transform::attach_to(Transform* new_parent) {
     parent_->children_.push_back(this);
     raise_above();
     owner_.scene_ = nullptr;
+    if (!parent_->parent_) owner_.world().keep_synced(*parent_);
   } else {
     owner_.scene_->roots_.push_back(&owner_);
+    owner_.world().keep_synced(*this);
   }
 }
 
@@ -232,7 +234,10 @@ const Transform& Transform::root() const { return const_cast<Transform*>(this)->
 
 void Transform::local_changed() {
   local_dirty_ = true;
-  if (!parent_) owner_.world().contacts().root_moved(*this);
+  if (!parent_) {
+    owner_.world().contacts().root_moved(*this);
+    owner_.world().keep_synced(*this);
+  }
   const bool plain = local_rotation_ == Quat(1.0f, 0.0f, 0.0f, 0.0f) && local_scale_ == Vec3(1.0f);
   const LocalKind was = std::exchange(kind_, !plain                          ? LocalKind::general
                                              : local_position_ == Vec3(0.0f) ? LocalKind::identity

@@ -150,6 +150,7 @@ class Transform {
   // node below comes, gains a child or changes kind; unknown until first needed.
   enum class ChildrenState : std::uint8_t { unknown, passive, leaves, active };
   mutable ChildrenState children_state_ = ChildrenState::unknown;
+  bool restless_ = false;  // among the roots the world's sync visits
   ChildrenState children_state() const {
     return children_state_ != ChildrenState::unknown ? children_state_ : work_out_children_state();
   }

@@ -55,6 +55,7 @@ GameObject& World::create_object(std::string name, Transform* parent) {
   } else {
     object->scene_ = active_.get();
     active_->roots_.push_back(object);
+    keep_synced(object->transform());
   }
   return *object;
 }
@@ -296,9 +297,7 @@ void World::run_frame(double real_delta) {
 
   run_list(k_late_list);
   lap(FrameStage::late_updates);
-  // A frame that is extracted composes the leaves it draws while it reads them.
-  const bool compose_leaves = !view_->extracting();
-  each_root([compose_leaves](GameObject& root) { root.transform().sync_world(compose_leaves); });
+  sync_roots();
   lap(FrameStage::transform_sync);
   view_->extract();
   lap(FrameStage::extraction);
@@ -310,6 +309,27 @@ void World::run_frame(double real_delta) {
   compact_lists();
   lap(FrameStage::destroys_and_loads);
   if (profile_) profile_->end_frame();
+}
+
+void World::keep_synced(Transform& root) {
+  if (root.restless_) return;
+  root.restless_ = true;
+  restless_roots_.push_back(root.game_object());
+}
+
+void World::sync_roots() {
+  // A frame that is extracted composes the leaves it draws while it reads them.
+  const bool compose_leaves = !view_->extracting();
+  std::erase_if(restless_roots_, [compose_leaves](const Ref<GameObject>& ref) {
+    GameObject* object = ref.get();
+    if (!object) return true;
+    Transform& root = object->transform_;
+    if (!root.parent_) root.sync_world(compose_leaves);
+    // Synced, a root with nothing below it is clean until its pose changes again.
+    const bool keep = !root.parent_ && !root.children_.empty();
+    root.restless_ = keep;
+    return !keep;
+  });
 }
 
 void World::step(int frames, double delta) {

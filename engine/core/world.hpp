@@ -124,6 +124,9 @@ class World {
   void lap(FrameStage stage) {
     if (profile_) profile_->lap(stage);
   }
+  // The sync visits the root from now on, for as long as it has something below it to sync.
+  void keep_synced(Transform& root);
+  void sync_roots();
   void flush_destroys();
   void flush_scene_load();
   void compact_lists();
@@ -155,6 +158,9 @@ class World {
   std::vector<Ref<GameObject>> batch_objects_;
   std::vector<Ref<Component>> batch_components_;
   std::vector<Ref<GameObject>> batch_order_;  // scratch for end_batch
+  // The roots the sync visits: each with children, and each other one changed since its last
+  // sync. A root that stands still with nothing below it (a gate) is not even looked at.
+  std::vector<Ref<GameObject>> restless_roots_;
   double fixed_accumulator_ = 0.0;
   FrameProfile* profile_ = nullptr;
   std::unordered_set<std::string> reported_messages_;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
@@ -150,6 +152,50 @@ TEST(Transform, LeavesThatMoveOrGrowAreSyncedTheFrameAfter) {
   next_frame();
   expect_near(synced(model), {1.0f, 0.0f, 5.0f});
   expect_near(model.transform().position(), {1.0f, 0.0f, 5.0f});
+}
+
+// The sync visits only roots with something below them and roots that changed: a root that
+// stood still with nothing below it must be visited again once it has something to sync.
+TEST(Transform, RootsThatStoodStillAreSyncedOnceTheyHaveSomethingBelow) {
+  struct Case {
+    const char* name;
+    // Changes the still world; returns the grandchild read after the next frame, at `expected`.
+    std::function<const GameObject&(World&, GameObject& still, GameObject& holder)> change;
+    Vec3 expected;
+  };
+  const Case cases[] = {
+      {"a still root gains a child with a child of its own",
+       [](World& w, GameObject& still, GameObject&) -> const GameObject& {
+         GameObject& child = w.create_object("child", &still.transform());
+         child.transform().set_local_position({1.0f, 0.0f, 0.0f});
+         GameObject& grandchild = w.create_object("grandchild", &child.transform());
+         grandchild.transform().set_local_position({0.0f, 1.0f, 0.0f});
+         return grandchild;
+       },
+       {6.0f, 1.0f, 0.0f}},
+      {"a child with a child of its own leaves its parent",
+       [](World&, GameObject&, GameObject& holder) -> const GameObject& {
+         Transform& child = holder.transform().child(0);
+         child.set_parent(nullptr, false);
+         return child.child(0).game_object();
+       },
+       {1.0f, 1.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    GameObject& still = world.create_object("still");
+    still.transform().set_position({5.0f, 0.0f, 0.0f});
+    GameObject& holder = world.create_object("holder");
+    holder.transform().set_position({-3.0f, 0.0f, 0.0f});
+    GameObject& held = world.create_object("held", &holder.transform());
+    held.transform().set_local_position({1.0f, 0.0f, 0.0f});
+    world.create_object("tip", &held.transform()).transform().set_local_position({0.0f, 1.0f, 0.0f});
+    world.step(3);
+    const GameObject& read = c.change(world, still, holder);
+    world.step(1);
+    expect_near(Vec3(read.transform().synced_world()[3]), c.expected);
+  }
 }
 
 TEST(Transform, SiblingOrderAndPathsFollowTheChildList) {
