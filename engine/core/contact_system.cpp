@@ -119,6 +119,7 @@ void ContactSystem::add(Collider& collider) {
   entry.collider = &collider;
   entry.object = &collider.game_object();
   entry.transform = &collider.transform();
+  ++collider.transform().colliders_;
   entry.serial = collider.contact_serial_;
   order_stale_ = true;
 }
@@ -129,6 +130,7 @@ void ContactSystem::remove(Collider& collider) {
   auto it = std::lower_bound(entries_.begin(), entries_.end(), serial,
                              [](const Entry& e, std::uint64_t s) { return e.serial < s; });
   if (it != entries_.end() && it->serial == serial) {
+    --collider.transform().colliders_;
     boxes_.erase(static_cast<std::size_t>(it - entries_.begin()));
     entries_.erase(it);
     changed_.push_back(serial);
@@ -249,16 +251,9 @@ void ContactSystem::measure_moved() {
 }
 
 void ContactSystem::watch() {
-  watched_roots_.clear();
   child_entries_.clear();
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Transform* t = entries_[i].transform;
-    if (t->parent())
-      child_entries_.push_back(static_cast<std::uint32_t>(i));
-    else
-      watched_roots_.push_back(t);
-  }
-  std::sort(watched_roots_.begin(), watched_roots_.end(), std::less<>());
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].transform->parent()) child_entries_.push_back(static_cast<std::uint32_t>(i));
 }
 
 void ContactSystem::step() {

@@ -2,11 +2,9 @@
 // Reports each start of an overlap between two colliders once, to every component of both
 // objects: on_trigger_enter when either collider is a trigger, otherwise on_collision_enter.
 // Staying and leaving are silent. Colliders on the same object never touch each other.
-#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/box_columns.hpp"
@@ -34,12 +32,10 @@ class ContactSystem {
  private:
   friend class Collider;
   friend class Transform;
-  // A root's world changes only by its own pose or by its getting a parent, which call this:
-  // colliders on roots that stand still (gates) are not even looked at from step to step.
-  void root_moved(const Transform& root) {
-    if (!watch_stale_ && std::binary_search(watched_roots_.begin(), watched_roots_.end(), &root, std::less<>()))
-      watch_stale_ = true;
-  }
+  // A root's world changes only by its own pose or by its getting a parent, and a root that
+  // carries colliders calls this then: colliders on roots that stand still (gates) are not even
+  // looked at from step to step.
+  void root_moved() { watch_stale_ = true; }
   // A registered collider and its world shape as of the stamps beside it: a collider that has
   // not moved since the previous step (a gate) is not measured again.
   struct Entry {
@@ -99,11 +95,9 @@ class ContactSystem {
   std::vector<PairKey> touching_;       // overlapping at the previous step, ascending
   std::vector<std::uint64_t> changed_;  // serials moved or gone since the previous step
   std::vector<std::uint32_t> moved_;    // entries_ measured at this step, ascending
-  // As of the last check of every entry: the roots colliders sit on, and the entries under a
-  // parent, which are checked at every step.
-  std::vector<const Transform*> watched_roots_;  // by std::less
-  std::vector<std::uint32_t> child_entries_;     // ascending
-  bool watch_stale_ = true;                      // colliders came or went, or a watched root moved
+  // As of the last check of every entry, those under a parent: they are checked at every step.
+  std::vector<std::uint32_t> child_entries_;  // ascending
+  bool watch_stale_ = true;                   // colliders came or went, or a root carrying one moved
   bool reshaped_ = false;               // a registered collider's shape setter ran since the previous step
   std::vector<Contact> found_;          // this step's overlapping pairs, scratch
   std::vector<PairKey> kept_;           // scratch

@@ -163,7 +163,7 @@ void Transform::detach_from_parent() {
 void Transform::attach_to(Transform* new_parent) {
   parent_ = new_parent;
   if (parent_) {
-    owner_.world().contacts().root_moved(*this);  // a root no more
+    if (colliders_ > 0) owner_.world().contacts().root_moved();  // a root no more
     parent_->children_.push_back(this);
     raise_above();
     owner_.scene_ = nullptr;
@@ -235,7 +235,7 @@ const Transform& Transform::root() const { return const_cast<Transform*>(this)->
 void Transform::local_changed() {
   local_dirty_ = true;
   if (!parent_) {
-    owner_.world().contacts().root_moved(*this);
+    if (colliders_ > 0) owner_.world().contacts().root_moved();
     owner_.world().keep_synced(*this);
   }
   const bool plain = local_rotation_ == Quat(1.0f, 0.0f, 0.0f, 0.0f) && local_scale_ == Vec3(1.0f);

@@ -121,6 +121,7 @@ class Transform {
   friend class GameObject;
   friend class World;
   friend class SyncedWorldReader;
+  friend class ContactSystem;
   void local_changed();
   bool stale() const;
   void refresh() const;
@@ -151,6 +152,7 @@ class Transform {
   enum class ChildrenState : std::uint8_t { unknown, passive, leaves, active };
   mutable ChildrenState children_state_ = ChildrenState::unknown;
   bool restless_ = false;  // among the roots the world's sync visits
+  std::uint16_t colliders_ = 0;  // registered with the contact system, which hears of a root's moves
   ChildrenState children_state() const {
     return children_state_ != ChildrenState::unknown ? children_state_ : work_out_children_state();
   }
