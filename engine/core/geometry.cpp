@@ -11,6 +11,12 @@ namespace {
 constexpr float k_parallel_epsilon = 1e-6f;
 constexpr float k_degenerate_axis_length = 1e-12f;
 
+// |offset| within the half extents along each of the box's axes, the offset given along them.
+bool center_inside(const float (&along)[3], Vec3 half_extents) {
+  return std::abs(along[0]) <= half_extents[0] && std::abs(along[1]) <= half_extents[1] &&
+         std::abs(along[2]) <= half_extents[2];
+}
+
 }  // namespace
 
 Obb obb_from_box(const Mat4& world, Vec3 local_center, Vec3 local_size) {
@@ -62,6 +68,13 @@ Aabb bounds(const Sphere& sphere) {
 }
 
 bool overlaps(const Obb& a, const Obb& b) {
+  const Vec3 d = b.center - a.center;
+  const float t[3] = {glm::dot(d, a.axis[0]), glm::dot(d, a.axis[1]), glm::dot(d, a.axis[2])};
+  // One centre inside the other box (a gate's inside a swarm's core running through it): the
+  // common touching case, which would take all fifteen axes below.
+  if (center_inside(t, a.half_extents) ||
+      center_inside({glm::dot(d, b.axis[0]), glm::dot(d, b.axis[1]), glm::dot(d, b.axis[2])}, b.half_extents))
+    return true;
   // Separating-axis test in a's frame: its 3 face axes, b's 3, and the 9 edge cross products.
   float r[3][3];
   float abs_r[3][3];
@@ -71,8 +84,6 @@ bool overlaps(const Obb& a, const Obb& b) {
       abs_r[i][j] = std::abs(r[i][j]) + k_parallel_epsilon;
     }
   }
-  const Vec3 d = b.center - a.center;
-  const float t[3] = {glm::dot(d, a.axis[0]), glm::dot(d, a.axis[1]), glm::dot(d, a.axis[2])};
   const Vec3& ea = a.half_extents;
   const Vec3& eb = b.half_extents;
 

@@ -94,6 +94,13 @@ TEST(GeometryOverlap, BoxesUseAllSeparatingAxes) {
       {"unscaled box does not reach", box_at({0, 0, 0}, {1, 1, 1}), box_at({1.9f, 0, 0}, {1, 1, 1}), false},
       {"small box inside large", box_at({0, 0, 0}, {10, 10, 10}, {10, 20, 30}),
        box_at({1, 1, 1}, {0.1f, 0.1f, 0.1f}, {50, 0, 0}), true},
+      // Each centre inside only the other box, or inside neither while the boxes still cross.
+      {"thin gate around a long turned box", box_at({0, 0, 0}, {4, 3, 0.5f}),
+       box_at({1.2f, 0.5f, 3}, {3, 3, 9}, {0, 10, 0}), true},
+      {"thin gate beside a long turned box", box_at({0, 0, 0}, {4, 3, 0.5f}),
+       box_at({4.5f, 0.5f, 3}, {3, 3, 9}, {0, 10, 0}), false},
+      {"two long boxes crossing away from both centres", box_at({0, 0, 0}, {9, 1, 1}),
+       box_at({4, 0, 4}, {1, 1, 9}), true},
   };
   for (const ObbCase& c : cases) {
     SCOPED_TRACE(c.name);
