@@ -74,7 +74,9 @@ Quat look_rotation(Vec3 forward, Vec3 up) {
 }
 
 Mat4 trs_matrix(Vec3 position, Quat rotation, Vec3 scale) {
-  Mat4 m = glm::mat4_cast(glm::normalize(rotation));
+  // Unturned, only scaled (a swarm's core): what mat4_cast would give, bit for bit, without a
+  // square root and a division.
+  Mat4 m = rotation == Quat(1.0f, 0.0f, 0.0f, 0.0f) ? Mat4(1.0f) : glm::mat4_cast(glm::normalize(rotation));
   m[0] *= scale.x;
   m[1] *= scale.y;
   m[2] *= scale.z;
