@@ -89,6 +89,7 @@ std::size_t RoutineScheduler::running_count() const {
 
 template <class Due>
 void RoutineScheduler::resume_where(Due&& due) {
+  if (routines_.empty()) return;  // most frames of a world that runs none: three passes a frame
   // Routines that wait again, or start, during this pass wait for the next one.
   std::vector<RoutineState*> ready;
   for (auto& s : routines_)
