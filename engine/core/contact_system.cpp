@@ -7,10 +7,13 @@
 // Algorithm, once per fixed step:
 //  1. Every registered collider's world shape and its AABB, from the transforms as they are now.
 //     A collider whose transform's world stamp and shape parameters are what they were at its
-//     last measure keeps that shape: most colliders (gates, enemies, podiums) never move.
+//     last measure keeps that shape: most colliders (gates, enemies, podiums) never move. One
+//     on a root is not even looked at until the root says it moved (its pose or parent changed)
+//     or a shape setter ran; one under a parent is looked at every step.
 //  2. Broad phase. Two colliders that both kept their shapes touch exactly as they did, so while
 //     few moved (or came) only the pairs with one of those are tested, each against every
-//     other, and the previous step's other pairs carry over. Otherwise all are swept: ordered by
+//     other's box, four at a time from columns of them, and the previous step's other pairs
+//     carry over. Otherwise all are swept: ordered by
 //     AABB min along the axis where the boxes spread most (a track runs along z, so x would pair
 //     nearly everything), forward while the next min is within the current max, keeping pairs
 //     whose AABBs overlap and whose colliders sit on different objects. The sweep's order is
