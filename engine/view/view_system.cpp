@@ -33,8 +33,11 @@ Rect ViewSystem::safe_area() const {
 // that fails on every other component.
 void ViewSystem::mark_meshes_below(const GameObject& object) {
   if (!object.active_in_hierarchy()) return;  // nothing below is listed
-  for (const auto& c : object.components())
-    if (typeid(*c) == typeid(MeshRenderer)) registry_.meshes.mark_changed(static_cast<const MeshRenderer&>(*c));
+  for (const auto& c : object.components()) {
+    const Component& component = *c;
+    if (typeid(component) == typeid(MeshRenderer))
+      registry_.meshes.mark_changed(static_cast<const MeshRenderer&>(component));
+  }
   for (const Transform* child : object.transform().children()) mark_meshes_below(child->game_object());
 }
 
