@@ -75,15 +75,13 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     const engine::MeshData* mesh = assets.meshes.get(item.mesh);
     const engine::Material* material = assets.materials.get(item.material);
     if (!mesh || !material || mesh->indices.empty()) continue;
-    const Sphere* bounds = bounds_.find(item.mesh);
-    if (!bounds) bounds = &bounds_.store(item.mesh, bounding_sphere(mesh->vertices));
-    const Sphere sphere = transformed(*bounds, item.world);
+    const MeshBounds* bounds = bounds_.find(item.mesh);
+    if (!bounds) bounds = &bounds_.store(item.mesh, {bounding_sphere(mesh->vertices), bounding_box(mesh->vertices)});
+    const Sphere sphere = transformed(bounds->sphere, item.world);
     if (!frustum.may_see(sphere) || (material->fog && beyond_fog(camera, sphere))) continue;
-    const Box* box = boxes_.find(item.mesh);
-    if (!box) box = &boxes_.store(item.mesh, bounding_box(mesh->vertices));
-    const bool occludes = is_occluder(camera, *mesh, *material, sphere, *box, item.world);
+    const bool occludes = is_occluder(camera, *mesh, *material, sphere, bounds->box, item.world);
     if (occludes) occlusion_.add_occluder(*mesh, item.world, material->double_sided);
-    seen_.push_back({i, mesh, material, *box, occludes});
+    seen_.push_back({i, mesh, material, bounds->box, occludes});
   }
   occlusion_.finish();
 

@@ -49,10 +49,7 @@ struct DrawList {
   // (outside the view, or fogged and past the fog's end) are left out.
   void build(const engine::RenderFrame& frame, const engine::CameraView& camera, const engine::ViewAssets& assets);
   void forget(std::span<const engine::MeshId> released) {
-    for (const engine::MeshId id : released) {
-      bounds_.erase(id);
-      boxes_.erase(id);
-    }
+    for (const engine::MeshId id : released) bounds_.erase(id);
   }
 
  private:
@@ -74,8 +71,11 @@ struct DrawList {
   std::vector<Sortable> sortable_;
   std::vector<Seen> seen_;  // items in view, in frame order
   OcclusionMap occlusion_;
-  GpuCache<engine::MeshId, Sphere> bounds_;  // mesh contents never change under an id
-  GpuCache<engine::MeshId, Box> boxes_;
+  struct MeshBounds {
+    Sphere sphere;
+    Box box;
+  };
+  GpuCache<engine::MeshId, MeshBounds> bounds_;  // mesh contents never change under an id
 };
 
 inline bool in_layer_mask(std::uint32_t layer, std::uint32_t mask) { return layer < 32 && ((mask >> layer) & 1u) != 0; }

@@ -24,15 +24,20 @@ bool Frustum::may_see(const Sphere& s) const {
                      [&s](const Vec4& p) { return glm::dot(Vec3(p), s.centre) + p.w >= -s.radius; });
 }
 
+Box bounding_box(const std::vector<engine::Vertex>& vertices) {
+  if (vertices.empty()) return {};
+  Box box{vertices.front().position, vertices.front().position};
+  for (const engine::Vertex& v : vertices) {
+    box.low = glm::min(box.low, v.position);
+    box.high = glm::max(box.high, v.position);
+  }
+  return box;
+}
+
 Sphere bounding_sphere(const std::vector<engine::Vertex>& vertices) {
   if (vertices.empty()) return {};
-  Vec3 low = vertices.front().position;
-  Vec3 high = low;
-  for (const engine::Vertex& v : vertices) {
-    low = glm::min(low, v.position);
-    high = glm::max(high, v.position);
-  }
-  Sphere s{(low + high) * 0.5f, 0.0f};
+  const Box box = bounding_box(vertices);
+  Sphere s{(box.low + box.high) * 0.5f, 0.0f};
   for (const engine::Vertex& v : vertices) s.radius = std::max(s.radius, glm::distance(v.position, s.centre));
   return s;
 }

@@ -14,6 +14,12 @@ struct Sphere {
   float radius = 0.0f;
 };
 
+// A mesh's bounds in its own space.
+struct Box {
+  Vec3 low{0.0f};
+  Vec3 high{0.0f};
+};
+
 class Frustum {
  public:
   // `clip_from_world` in the engine's clip space: x and y in -w..w, depth 0..w.
@@ -25,6 +31,7 @@ class Frustum {
   std::array<Vec4, 6> planes_;  // xyz unit normal pointing inside, w offset
 };
 
+Box bounding_box(const std::vector<engine::Vertex>& vertices);
 // A sphere around every vertex, centred on their bounding box.
 Sphere bounding_sphere(const std::vector<engine::Vertex>& vertices);
 // The sphere moved by `world`, its radius grown by the matrix's largest axis scale.

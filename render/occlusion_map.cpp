@@ -32,16 +32,6 @@ float edge(Vec3 a, Vec3 b, float x, float y) { return (b.x - a.x) * (y - a.y) - 
 
 }  // namespace
 
-Box bounding_box(const std::vector<engine::Vertex>& vertices) {
-  if (vertices.empty()) return {};
-  Box box{vertices.front().position, vertices.front().position};
-  for (const engine::Vertex& v : vertices) {
-    box.low = glm::min(box.low, v.position);
-    box.high = glm::max(box.high, v.position);
-  }
-  return box;
-}
-
 void OcclusionMap::begin(const Mat4& clip_from_world) {
   clip_from_world_ = clip_from_world;
   nearest_.assign(k_cells, 1.0f);

@@ -13,16 +13,10 @@
 #include <vector>
 
 #include "engine/view/mesh_data.hpp"
+#include "render/frustum.hpp"
 #include "render/math.hpp"
 
 namespace render {
-
-// A mesh's bounds in its own space.
-struct Box {
-  Vec3 low{0.0f};
-  Vec3 high{0.0f};
-};
-Box bounding_box(const std::vector<engine::Vertex>& vertices);
 
 class OcclusionMap {
  public:
