@@ -25,10 +25,7 @@ RectTransform& RectTransform::of(GameObject& object) {
 void RectTransform::queue_sync() const {
   if (queued_) return;
   // Without a UI system there is no frame sync; one made later queues every rectangle there is.
-  if (UiSystem* ui = world().services().find<UiSystem>()) {
-    queued_ = true;
-    ui->queued_.emplace_back(*this);
-  }
+  if (UiSystem* ui = world().services().find<UiSystem>()) ui->queue(*this);
 }
 
 void RectTransform::pass_down() const {

@@ -169,10 +169,7 @@ UiSystem::UiSystem(World& world)
   for (Canvas* canvas : world.find_objects_of_type<Canvas>())
     if (canvas->enabled()) add_canvas(*canvas);
   // Made before this system, they were queued nowhere; the services do not list this one yet.
-  for (const RectTransform* rt : world.find_objects_of_type<RectTransform>(true)) {
-    rt->queued_ = true;
-    queued_.emplace_back(*rt);
-  }
+  for (const RectTransform* rt : world.find_objects_of_type<RectTransform>(true)) queue(*rt);
 }
 
 UiSystem::~UiSystem() = default;
@@ -203,6 +200,11 @@ GameObject* UiSystem::raycast(Vec2 screen_point) const {
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if (GameObject* hit = hit_in((*it)->game_object(), nullptr, screen_point)) return hit;
   return nullptr;
+}
+
+void UiSystem::queue(const RectTransform& rt) const {
+  rt.queued_ = true;
+  queued_.emplace_back(rt);
 }
 
 void UiSystem::sync_layout() const {

@@ -90,6 +90,7 @@ class UiSystem {
   std::vector<Ref<Canvas>> canvases_;
   // Rectangles the next frame sync visits; those outside the active canvases wait here.
   mutable std::vector<Ref<const RectTransform>> queued_;
+  void queue(const RectTransform& rt) const;  // one not queued yet
   std::unique_ptr<Press> pointer_;
   std::vector<KeyEvent> keys_;
   Ref<InputField> focused_;
