@@ -15,6 +15,7 @@
 #include "engine/core/frame_profile.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/view/view_system.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/look/look.hpp"
@@ -58,7 +59,10 @@ void BM_RenderFrame(benchmark::State& state) {
     return;
   }
   engine::World& world = game.value()->app().world();
+  // The HUD lays itself out for the input's screen, as on a phone.
   world.view().set_target_size(bench::k_target_width, bench::k_target_height);
+  if (auto* input = world.services().find<engine::Input>())
+    input->set_screen_size(bench::k_target_width, bench::k_target_height);
   world.step(k_mid_run_frames);
   GameController* controller = GameController::instance(world);
   ArrowPapaController* swarm = controller ? controller->arrow_papa.get() : nullptr;
