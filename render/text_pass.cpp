@@ -77,6 +77,18 @@ void TextPass::add(const engine::UiText& text) {
   emit(style(text.color, text.outline_color, text.outline), [](Vec2 p) { return Vec3(p, 0.0f); });
 }
 
+bool TextPass::shows(const engine::UiText& text, const engine::Rect& area) {
+  const bool outlined = text.outline > 0.0f && text.outline_color.w > 0.0f;
+  if (!(text.color.w > 0.0f) && !outlined) return false;
+  // A glyph's quad holds its whole distance field, outline included.
+  layout_text(font_, text.text, text.font_size, text.alignment, text.rect, quads_);
+  const bool seen = std::any_of(quads_.begin(), quads_.end(), [&](const GlyphQuad& q) {
+    return area.overlaps({q.min.x, q.min.y, q.max.x - q.min.x, q.max.y - q.min.y});
+  });
+  quads_.clear();
+  return seen;
+}
+
 void TextPass::draw(const CameraUniforms& camera) {
   if (vertices_.empty()) return;
   program_.use();

@@ -21,6 +21,9 @@ class TextPass {
 
   void add(const engine::TextItem& text, const CameraUniforms& camera);
   void add(const engine::UiText& text);
+  // False when no glyph of the text would be seen inside `area` (pixels): it lies wholly outside,
+  // or neither its fill nor its outline has any alpha.
+  bool shows(const engine::UiText& text, const engine::Rect& area);
   // Draws what was added since the last draw, then forgets it. For UI text, `camera` maps
   // pixels to clip space and has no fog.
   void draw(const CameraUniforms& camera);

@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace render {
@@ -28,6 +29,25 @@ CameraUniforms pixel_camera(const engine::Viewport& target) {
   u.view_projection[3][1] = 1.0f;
   u.fog = Vec2(0.0f);
   return u;
+}
+
+// Where an item can show: the target, narrowed to its clip.
+engine::Rect visible_area(const engine::UiItem& item, const engine::Viewport& target) {
+  engine::Rect area{0.0f, 0.0f, static_cast<float>(target.width), static_cast<float>(target.height)};
+  if (!item.clipped) return area;
+  const Vec2 low = glm::max(area.min(), item.clip.min());
+  const Vec2 high = glm::min(area.max(), item.clip.max());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool quad_shows(const engine::UiQuad& q, const engine::Rect& area) {
+  if (!(q.color.w > 0.0f)) return false;
+  Vec2 low = q.corners[0], high = q.corners[0];
+  for (const Vec2& c : q.corners) {
+    low = glm::min(low, c);
+    high = glm::max(high, c);
+  }
+  return area.overlaps({low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 }  // namespace
@@ -85,6 +105,10 @@ int UiPass::draw(const engine::RenderFrame& frame, const engine::ViewAssets& ass
   Run run;
   for (const engine::UiItem& item : frame.ui) {
     const bool is_text = item.kind == engine::UiItem::Kind::text;
+    // Buttons slid off the screen and transparent hit areas would each still cost a draw, as
+    // they break runs.
+    const engine::Rect area = visible_area(item, frame.target);
+    if (is_text ? !text.shows(item.text, area) : !quad_shows(item.quad, area)) continue;
     const GpuRenderTarget* picture = is_text || !item.quad.target ? nullptr : gpu.target(item.quad.target, assets);
     const unsigned texture = is_text    ? 0
                              : picture ? picture->texture()

@@ -16,6 +16,10 @@ struct Rect {
   Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges included.
   bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+  // Some area in common; rectangles that only touch have none.
+  bool overlaps(const Rect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -139,6 +140,67 @@ TEST_P(GlRendererTest, EachPassOfTheFrameIsOneDraw) {
   // Road, boxes, sky, shadow, label, particles, UI quad, UI text.
   EXPECT_EQ(renderer_->last_frame().draw_calls, 8);
   EXPECT_EQ(renderer_->last_frame().instances, 1 + k_box_count + 1);
+}
+
+engine::UiItem ui_quad(engine::Rect r, float alpha = 1.0f) {
+  engine::UiItem item;
+  item.quad.corners = {r.min(), engine::Vec2{r.x + r.width, r.y}, r.max(), engine::Vec2{r.x, r.y + r.height}};
+  item.quad.color = {0.1f, 0.8f, 0.2f, alpha};
+  return item;
+}
+
+engine::UiItem ui_text(engine::Rect r, float alpha = 1.0f) {
+  engine::UiItem item;
+  item.kind = engine::UiItem::Kind::text;
+  item.text.text = "WIDE LABEL";
+  item.text.rect = r;
+  item.text.font_size = 20.0f;
+  item.text.color = {0.9f, 0.1f, 0.1f, alpha};
+  return item;
+}
+
+// Put before the clipped bar and the title, an item that cannot show would still be a draw of
+// its own; it is left out, and the picture stays as it was.
+TEST_P(GlRendererTest, UiItemsThatCannotShowCostNoDraw) {
+  constexpr float w = k_width;
+  constexpr float h = k_height;
+  engine::UiItem clipped_away = ui_quad({0.7f * w, 0.5f * h, 20.0f, 20.0f});
+  clipped_away.clipped = true;
+  clipped_away.clip = {0.0f, 0.0f, 0.5f * w, 0.6f * h};
+  engine::UiItem outline_only = ui_text({0.0f, 0.5f * h, w, 30.0f}, 0.0f);
+  outline_only.text.outline = 0.1f;
+  outline_only.text.outline_color = {0.0f, 0.0f, 0.0f, 1.0f};
+  struct Case {
+    const char* name;
+    engine::UiItem item;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"quad left of the screen", ui_quad({-60.0f, 0.5f * h, 50.0f, 20.0f}), false},
+      {"quad below the screen", ui_quad({10.0f, h + 1.0f, 50.0f, 20.0f}), false},
+      {"transparent quad", ui_quad({10.0f, 0.5f * h, 50.0f, 20.0f}, 0.0f), false},
+      {"quad outside its clip", clipped_away, false},
+      {"text right of the screen", ui_text({w + 80.0f, 0.5f * h, 40.0f, 30.0f}), false},
+      {"text in a box right of the screen whose glyphs reach in", ui_text({w + 5.0f, 0.5f * h, 40.0f, 30.0f}), true},
+      {"transparent text", ui_text({0.0f, 0.5f * h, w, 30.0f}, 0.0f), false},
+      {"quad half on the screen", ui_quad({-25.0f, 0.5f * h, 50.0f, 20.0f}), true},
+      {"transparent text with an outline", outline_only, true},
+  };
+  const engine::Sprite before = picture_;
+  const int calls_before = renderer_->last_frame().draw_calls;
+  for (const Case& c : cases) {
+    std::vector<engine::UiItem>& ui = scene_.frame.ui;
+    ui.insert(ui.begin(), c.item);
+    draw(scene_.frame, scene_.assets);
+    const engine::Sprite after = read_back();
+    ui.erase(ui.begin());
+    if (c.drawn) {
+      EXPECT_NE(after.pixels, before.pixels) << c.name;
+    } else {
+      EXPECT_EQ(renderer_->last_frame().draw_calls, calls_before) << c.name;
+      EXPECT_EQ(after.pixels, before.pixels) << c.name;
+    }
+  }
 }
 
 // The boxes seen only through a camera that draws into a picture a full-screen UI quad shows:
