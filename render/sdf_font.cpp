@@ -39,6 +39,7 @@ std::vector<char32_t> atlas_codepoints() {
 
 struct Bitmap {
   char32_t codepoint;
+  int index;              // the font's own glyph number
   unsigned char* pixels;  // owned by stb_truetype, null for an empty glyph (space)
   int width, height, x_offset, y_offset;
   float advance;
@@ -52,6 +53,7 @@ struct SdfFont::Impl {
   float scale = 1.0f;
   float ascent = 0.0f;
   std::unordered_map<char32_t, Glyph> glyphs;
+  std::vector<float> kerning;  // glyphs.size() squared, by Glyph::number: left * size + right
   int atlas_height = 0;
   std::vector<std::uint8_t> atlas;
 };
@@ -88,7 +90,7 @@ engine::Result<SdfFont> SdfFont::from_bytes(std::vector<std::uint8_t> ttf, std::
   for (char32_t c : atlas_codepoints()) {
     const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(c));
     if (index == 0) continue;
-    Bitmap b{c, nullptr, 0, 0, 0, 0, 0.0f};
+    Bitmap b{c, index, nullptr, 0, 0, 0, 0, 0.0f};
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
     b.advance = static_cast<float>(advance) * impl->scale;
@@ -137,6 +139,16 @@ engine::Result<SdfFont> SdfFont::from_bytes(std::vector<std::uint8_t> ttf, std::
     g.uv = {static_cast<float>(r.x) / atlas_w, static_cast<float>(r.y) / atlas_h,
             static_cast<float>(r.x + b.width) / atlas_w, static_cast<float>(r.y + b.height) / atlas_h};
     g.advance = b.advance;
+    g.number = static_cast<std::uint16_t>(r.id);
+  }
+  // Labels are laid out every frame; a pair's kerning read from the font is a table search.
+  const std::size_t count = bitmaps.size();
+  impl->kerning.resize(count * count);
+  for (std::size_t left = 0; left < count; ++left) {
+    for (std::size_t right = 0; right < count; ++right) {
+      const int advance = stbtt_GetGlyphKernAdvance(&info, bitmaps[left].index, bitmaps[right].index);
+      impl->kerning[left * count + right] = static_cast<float>(advance) * impl->scale;
+    }
   }
   return SdfFont(std::move(impl));
 }
@@ -146,10 +158,8 @@ const Glyph* SdfFont::glyph(char32_t codepoint) const {
   return it == impl_->glyphs.end() ? nullptr : &it->second;
 }
 
-float SdfFont::kerning(char32_t left, char32_t right) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left),
-                                                          static_cast<int>(right))) *
-         impl_->scale;
+float SdfFont::kerning(const Glyph& left, const Glyph& right) const {
+  return impl_->kerning[std::size_t{left.number} * impl_->glyphs.size() + right.number];
 }
 
 float SdfFont::line_height() const { return k_line_height; }

@@ -18,6 +18,7 @@ struct Glyph {
   Vec2 size{0.0f};    // atlas pixels
   Vec4 uv{0.0f};      // u0, v0 (top-left), u1, v1
   float advance = 0.0f;
+  std::uint16_t number = 0;  // the glyph's place in its font's atlas, 0 up
 };
 
 class SdfFont {
@@ -30,7 +31,7 @@ class SdfFont {
 
   // Null for a codepoint the atlas lacks.
   const Glyph* glyph(char32_t codepoint) const;
-  float kerning(char32_t left, char32_t right) const;  // atlas pixels
+  float kerning(const Glyph& left, const Glyph& right) const;  // atlas pixels
   // The atlas is drawn at this line height (ascent to descent), in pixels.
   float line_height() const;
   float ascent() const;  // atlas pixels above the baseline

@@ -14,14 +14,14 @@ constexpr char32_t k_replacement = U'\uFFFD';
 // position past the line. Advances and kerning are multiplied by `scale` as they are added.
 template <class Place>
 float walk_line(const SdfFont& font, std::string_view utf8, std::size_t& at, float x, float scale, Place place) {
-  char32_t previous = 0;
+  const Glyph* previous = nullptr;
   while (at < utf8.size()) {
     const char32_t c = next_codepoint(utf8, at);
     if (c == U'\n') break;
     const Glyph* g = font.glyph(c);
     if (!g) continue;
-    if (previous) x += font.kerning(previous, c) * scale;
-    previous = c;
+    if (previous) x += font.kerning(*previous, *g) * scale;
+    previous = g;
     place(*g, x);
     x += g->advance * scale;
   }
