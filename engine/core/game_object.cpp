@@ -31,6 +31,7 @@ void GameObject::attach(std::unique_ptr<Component> component, unsigned callbacks
   c.enter(world_.handles_);
   c.owner_ = this;
   c.callbacks_ = callbacks;
+  if (components_.capacity() == 0) world_.spare_component_lists_.lend_to(components_);
   components_.push_back(std::move(component));
   world_.component_attached(c);
 }

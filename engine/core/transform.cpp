@@ -164,6 +164,7 @@ void Transform::attach_to(Transform* new_parent) {
   parent_ = new_parent;
   if (parent_) {
     if (colliders_ > 0) owner_.world().contacts().root_moved();  // a root no more
+    if (parent_->children_.capacity() == 0) owner_.world().spare_child_lists_.lend_to(parent_->children_);
     parent_->children_.push_back(this);
     raise_above();
     owner_.scene_ = nullptr;

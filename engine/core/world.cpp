@@ -364,8 +364,8 @@ void World::destroy_callbacks(GameObject& object) {
 
 void World::delete_tree(GameObject* object) {
   for (Transform* child : object->transform().children()) delete_tree(&child->game_object());
-  object->transform_.children_.clear();
-  object->components_.clear();
+  spare_child_lists_.take_back(object->transform_.children_);
+  spare_component_lists_.take_back(object->components_);
   delete object;
 }
 

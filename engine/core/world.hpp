@@ -25,6 +25,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/services.hpp"
+#include "engine/core/spare_lists.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine {
@@ -161,6 +162,9 @@ class World {
   // The roots the sync visits: each with children, and each other one changed since its last
   // sync. A root that stands still with nothing below it (a gate) is not even looked at.
   std::vector<Ref<GameObject>> restless_roots_;
+  // The component and child lists of objects gone, for the objects made next.
+  SpareLists<std::unique_ptr<Component>> spare_component_lists_;
+  SpareLists<Transform*> spare_child_lists_;
   double fixed_accumulator_ = 0.0;
   FrameProfile* profile_ = nullptr;
   std::unordered_set<std::string> reported_messages_;

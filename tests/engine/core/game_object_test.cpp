@@ -106,6 +106,24 @@ TEST(GameObject, DestroyKeepsChildCountUntilFrameEndButImmediateAndDetachDropItA
   EXPECT_EQ(parent.transform().child_count(), 0);
 }
 
+// The lists of destroyed objects are kept for new ones: none may bring its old contents along.
+TEST(GameObject, ObjectsMadeAfterOthersAreDestroyedStartWithOnlyWhatTheyAreGiven) {
+  World world;
+  for (int round = 0; round < 3; ++round) {
+    GameObject& parent = world.create_object("parent");
+    parent.add_component<Plain>();
+    GameObject& child = world.create_object("child", &parent.transform());
+    child.add_component<Plain>();
+    child.add_component<Plain>();
+    EXPECT_EQ(parent.components().size(), 1u);
+    EXPECT_EQ(child.components().size(), 2u);
+    EXPECT_EQ(parent.transform().child_count(), 1);
+    EXPECT_EQ(child.transform().child_count(), 0);
+    world.destroy(parent);
+    world.step(1);
+  }
+}
+
 TEST(GameObject, InstantiateBuildsTheTreeBeforeAnyAwakeThenStartsNextFrameBeforeUpdate) {
   std::vector<std::string> log;  // outlives the world, whose teardown still logs
   World world;
