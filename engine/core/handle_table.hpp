@@ -34,12 +34,17 @@ class HandleTable {
   }
 
  private:
+  // Out of line: an add that finds no free slot is rare, and would make every add save registers.
+  [[gnu::noinline, gnu::cold]] void grow();
+
+  // A free slot links to the next free one, so neither add nor remove touches a second list.
   struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 1;
+    std::uint32_t next_free = 0;
   };
-  std::vector<Slot> slots_{Slot{}};  // slot 0 stays empty: the null handle
-  std::vector<std::uint32_t> free_;
+  std::vector<Slot> slots_{Slot{}};  // slot 0 stays empty: the null handle, and the end of the free list
+  std::uint32_t free_head_ = 0;      // the slot freed last, reused first
 };
 
 }  // namespace engine
