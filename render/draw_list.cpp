@@ -43,6 +43,20 @@ bool is_occluder(const engine::CameraView& camera, const engine::MeshData& mesh,
   return extent[1] * camera.projection[1][1] >= 2.0f * k_least_share_of_view * ahead;
 }
 
+// The item's far stand-in where its mesh's sphere shows a radius of fewer pixels than the
+// stand-in asks; null where it has none, the sphere is that big, or the stand-in is gone.
+const engine::MeshData* far_stand_in(const engine::CameraView& camera, const engine::MeshItem& item,
+                                     const Sphere& sphere, const engine::ViewAssets& assets) {
+  if (!item.far.mesh) return nullptr;
+  const float ahead = (camera.view * Vec4(sphere.centre, 1.0f)).z;
+  // Around the lens the sphere fills the view.
+  if (ahead <= sphere.radius) return nullptr;
+  const float half_height = 0.5f * static_cast<float>(camera.viewport.height);
+  if (sphere.radius * camera.projection[1][1] * half_height >= item.far.below_px * ahead) return nullptr;
+  const engine::MeshData* far = assets.meshes.get(item.far.mesh);
+  return far && !far->indices.empty() ? far : nullptr;
+}
+
 float view_depth(const engine::CameraView& camera, const Mat4& world) {
   return (camera.view * world[3]).z;
 }
@@ -81,7 +95,8 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     if (!frustum.may_see(sphere) || (material->fog && beyond_fog(camera, sphere))) continue;
     const bool occludes = is_occluder(camera, *mesh, *material, sphere, bounds->box, item.world);
     if (occludes) occlusion_.add_occluder(*mesh, item.world, material->double_sided);
-    seen_.push_back({i, mesh, material, bounds->box, occludes});
+    const engine::MeshData* far = occludes ? nullptr : far_stand_in(camera, item, sphere, assets);
+    seen_.push_back({i, far ? item.far.mesh : item.mesh, far ? far : mesh, material, bounds->box, occludes});
   }
   occlusion_.finish();
 
@@ -91,14 +106,14 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     const engine::MeshData* mesh = seen.mesh;
     const engine::Material* material = seen.material;
     if (is_depth_sorted(*material)) {
-      sortable_.push_back({view_depth(camera, item.world), BlendedDraw::Kind::meshes, i});
+      sortable_.push_back({view_depth(camera, item.world), BlendedDraw::Kind::meshes, i, seen.mesh_id, mesh});
       continue;
     }
     if (!seen.occluder && occlusion_.hides(seen.box, item.world)) continue;
-    const std::uint64_t key = group_key(item.mesh, item.material);
+    const std::uint64_t key = group_key(seen.mesh_id, item.material);
     if (key != last_key) {
       const auto [it, added] = groups.try_emplace(key, static_cast<std::uint32_t>(grouped_.size()));
-      if (added) grouped_.push_back({item.mesh, mesh, item.material, material, 0, 0});
+      if (added) grouped_.push_back({seen.mesh_id, mesh, item.material, material, 0, 0});
       last_key = key;
       last_group = it->second;
     }
@@ -135,11 +150,11 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     }
     const engine::MeshItem& item = frame.meshes[s.index];
     const bool joins_last = !blended.empty() && blended.back().kind == BlendedDraw::Kind::meshes &&
-                            blended_batches[blended.back().index].mesh == item.mesh &&
+                            blended_batches[blended.back().index].mesh == s.mesh_id &&
                             blended_batches[blended.back().index].material == item.material;
     if (!joins_last) {
       blended.push_back({BlendedDraw::Kind::meshes, static_cast<std::uint32_t>(blended_batches.size())});
-      blended_batches.push_back({item.mesh, assets.meshes.get(item.mesh), item.material,
+      blended_batches.push_back({s.mesh_id, s.mesh, item.material,
                                  assets.materials.get(item.material), static_cast<std::uint32_t>(instances.size()), 0});
     }
     instances.push_back({item.world, item.tint});

@@ -5,7 +5,8 @@
 // (transparent meshes, world labels) back to front, with neighbours of one mesh and material
 // merged again. Meshes wholly outside the camera's view, fogged ones wholly past the fog's end,
 // and opaque ones wholly behind the big opaque things in view (OcclusionMap) are left out
-// before the GPU transforms any of their vertices.
+// before the GPU transforms any of their vertices. An item small on screen is drawn with its far
+// stand-in (FarStandIn), batched as any mesh is.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -57,12 +58,15 @@ struct DrawList {
     float depth;
     BlendedDraw::Kind kind;
     std::uint32_t index;  // into frame.meshes or frame.texts
+    engine::MeshId mesh_id{};  // kind meshes: the item's mesh or its far stand-in
+    const engine::MeshData* mesh = nullptr;
   };
   std::vector<MeshBatch> grouped_;  // opaque and shadow batches before they are told apart
   std::vector<std::uint32_t> grouped_items_;
   std::vector<std::uint32_t> group_of_;
   struct Seen {
     std::uint32_t item;  // into frame.meshes
+    engine::MeshId mesh_id;  // drawn: the item's mesh or its far stand-in
     const engine::MeshData* mesh;
     const engine::Material* material;
     Box box;  // a copy: the cache's entries move as it grows
