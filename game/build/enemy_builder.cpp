@@ -34,6 +34,9 @@ constexpr float k_die_effect_duration = 0.8f;
 const engine::Vec3 k_die_gravity{0.0f, -6.0f, 0.0f};
 const engine::Vec4 k_die_colour{0.9f, 0.2f, 0.15f, 1.0f};
 
+// About 85 pixels tall (the radius is 0.57 of a figure's height): below that the far figure's
+// coarser turning shows the same. The group behind a run's first gates stands about 60 tall.
+constexpr float k_far_below_px = 48.0f;
 // The blob is a little wider than the contact box, as a standing figure's shadow reads.
 constexpr float k_shadow_over_box = 1.2f;
 
@@ -109,7 +112,7 @@ engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
   enemy.coin = def.coin;
 
   engine::GameObject& model = world.create_object(k_model_name, &root.transform());
-  add_model(model, enemy_model_name(def.kind));
+  add_far_stand_in(add_model(model, enemy_model_name(def.kind)), enemy_model_name(def.kind), k_far_below_px);
   add_shadow(root, def.collider_size.x * k_shadow_over_box);
   auto& animator = model.add_component<engine::Animator>();
   animator.add_state(die_clip(def.die_duration));

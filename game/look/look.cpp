@@ -1,6 +1,7 @@
 #include "game/look/look.hpp"
 
 #include <array>
+#include <string>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -13,6 +14,7 @@ namespace ZandrelSkyvane {
 namespace {
 
 constexpr const char* k_shadow_model = "shadow_blob";
+constexpr const char* k_far_suffix = "_far";
 constexpr const char* k_shadow_name = "shadow";
 // Above the road's top so the blob never fights it for depth.
 constexpr float k_shadow_lift = 0.03f;
@@ -78,6 +80,11 @@ engine::MeshRenderer& add_model(engine::GameObject& object, std::string_view mod
       object.add_component<engine::MeshRenderer>(world.view().model(model), look_material(world, material));
   renderer.set_tint(tint);
   return renderer;
+}
+
+void add_far_stand_in(engine::MeshRenderer& renderer, std::string_view model, float below_px) {
+  const std::string far = std::string(model) + k_far_suffix;
+  renderer.set_far_stand_in({renderer.game_object().world().view().model(far), below_px});
 }
 
 engine::GameObject& add_shadow(engine::GameObject& object, float diameter) {

@@ -36,6 +36,9 @@ engine::MaterialId look_material(engine::World& world, LookMaterial material);
 
 engine::MeshRenderer& add_model(engine::GameObject& object, std::string_view model,
                                 LookMaterial material = LookMaterial::solid, engine::Vec4 tint = engine::Vec4(1.0f));
+// Gives the renderer `<model>_far`, the model's cheaper stand-in of the same look, drawn where the
+// model's bounds show a radius of fewer than `below_px` pixels.
+void add_far_stand_in(engine::MeshRenderer& renderer, std::string_view model, float below_px);
 // A child "shadow" lying just above the object's ground plane, `diameter` across.
 engine::GameObject& add_shadow(engine::GameObject& object, float diameter);
 // The sky every camera of the game's world shows: a sea far below the road and a ridge of

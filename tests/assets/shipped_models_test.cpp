@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,8 +46,17 @@ struct Expected {
 constexpr const char* k_arrow_skins[] = {"fishbone", "stick", "elemental", "red",        "orange_blue", "spatula",
                                          "black",    "centipede", "green", "magic_wand", "barbecue", "baguette"};
 
+constexpr const char* k_enemies[] = {"enemy_soldier", "enemy_sergeant", "enemy_lieutenant"};
+
 std::string full_arrow(const char* skin) { return std::string("arrow_") + skin; }
 std::string swarm_arrow(const char* skin) { return full_arrow(skin) + "_swarm"; }
+std::string far_of(const std::string& model) { return model + "_far"; }
+
+// The models drawn with a cheaper stand-in far off.
+std::vector<std::string> models_with_far_stand_ins() {
+  std::vector<std::string> out(std::begin(k_enemies), std::end(k_enemies));
+  return out;
+}
 
 // Sizes in world units: arrows about 1 long along z, gates and enemies man-sized or more,
 // the podium filling its 8 x 1 x 4 contact box. A swarm draws thousands of arrows, so its
@@ -68,6 +78,10 @@ std::vector<Expected> expected_models() {
   out.push_back({"coin", {0.9f, 0.9f, 0.05f}, {1.1f, 1.1f, 0.2f}, 300});
   out.push_back({"shadow_blob", {1.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 1.0f}, 2});
   out.push_back({"box", {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 12});
+  for (const std::string& model : models_with_far_stand_ins()) {
+    const auto near = std::find_if(out.begin(), out.end(), [&](const Expected& e) { return e.name == model; });
+    out.push_back({far_of(model), near->min_size, near->max_size, near->max_triangles});
+  }
   return out;
 }
 
@@ -125,8 +139,25 @@ TEST_F(ShippedModels, SwarmArrowsSpanTheLengthOfTheirFullModels) {
   }
 }
 
+// Drawn where its model shows small, a stand-in must stand where the model does and cost less.
+TEST_F(ShippedModels, FarStandInsFillTheirModelsBoundsInAtMostThreeQuartersOfItsTriangles) {
+  for (const std::string& name : models_with_far_stand_ins()) {
+    auto model = resources_.model(name);
+    auto far = resources_.model(far_of(name));
+    ASSERT_TRUE(model) << model.error();
+    ASSERT_TRUE(far) << far.error();
+    const Bounds m = bounds_of(model.value()->mesh);
+    const Bounds f = bounds_of(far.value()->mesh);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(f.min[axis], m.min[axis], 0.03f) << name << " axis " << axis;
+      EXPECT_NEAR(f.max[axis], m.max[axis], 0.03f) << name << " axis " << axis;
+    }
+    EXPECT_LE(far.value()->mesh.indices.size() * 4, model.value()->mesh.indices.size() * 3) << name;
+  }
+}
+
 TEST_F(ShippedModels, EnemiesCarryTheirArrowPointsOnTheFrontOfTheBody) {
-  for (const char* name : {"enemy_soldier", "enemy_sergeant", "enemy_lieutenant"}) {
+  for (const char* name : k_enemies) {
     auto model = resources_.model(name);
     ASSERT_TRUE(model) << model.error();
     const Bounds b = bounds_of(model.value()->mesh);

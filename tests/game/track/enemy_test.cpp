@@ -279,8 +279,9 @@ TEST_F(EnemyTest, StuckArrowPointsComeFromTheKindsModel) {
     const BaseEnemy& enemy = make_enemy(def);
     const auto model = resources_.model(c.model);
     ASSERT_TRUE(model) << model.error();
-    EXPECT_EQ(enemy.transform().find("model")->game_object().get_component<engine::MeshRenderer>()->mesh(),
-              world_.view().model(c.model));
+    const auto* renderer = enemy.transform().find("model")->game_object().get_component<engine::MeshRenderer>();
+    EXPECT_EQ(renderer->mesh(), world_.view().model(c.model));
+    EXPECT_EQ(renderer->far_stand_in().mesh, world_.view().model(std::string(c.model) + "_far"));
     ASSERT_EQ(enemy.arrow_location.size(), 4u);
     for (std::size_t i = 0; i < enemy.arrow_location.size(); ++i) {
       const engine::ModelPoint* point = model.value()->find_point("ArrowLocation (" + std::to_string(i) + ")");
