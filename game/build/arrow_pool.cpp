@@ -24,6 +24,8 @@ constexpr const char* k_show_arrow_state = "ShowArrow";
 constexpr const char* k_show_barbecue_arrow_state = "ShowBarbecueArrow";
 constexpr const char* k_pool_controller_name = "GamePoolController";
 constexpr std::string_view k_wooden_arrow_model = "arrow_stick";
+// An arrow at most six pixels long shows its colours along its line, all its far stand-in keeps.
+constexpr float k_far_below_px = 3.0f;
 
 using Clip = std::shared_ptr<const engine::AnimationClip>;
 
@@ -40,13 +42,16 @@ Clip make_show_clip(const char* state, const ArrowShowClip& shape) {
   return clip;
 }
 
+enum class FarDetail : bool { full, stand_in };
+
 template <class Kind>
-engine::Template arrow_template(std::string name, std::string_view model_name, Clip show) {
-  return [name = std::move(name), model_name, show = std::move(show)](engine::World& world) -> engine::GameObject& {
+engine::Template arrow_template(std::string name, std::string_view model_name, Clip show, FarDetail far) {
+  return [name = std::move(name), model_name, show = std::move(show), far](engine::World& world) -> engine::GameObject& {
     engine::GameObject& root = world.create_object(name);
     auto& arrow = root.add_component<Kind>();
     engine::GameObject& model = world.create_object(k_arrow_model_name, &root.transform());
-    add_model(model, model_name);
+    engine::MeshRenderer& renderer = add_model(model, model_name);
+    if (far == FarDetail::stand_in) add_far_stand_in(renderer, model_name, k_far_below_px);
     auto& animator = model.add_component<engine::Animator>();
     animator.add_state(show);
     arrow.player = animator;
@@ -57,7 +62,8 @@ engine::Template arrow_template(std::string name, std::string_view model_name, C
 template <class Kind>
 void add_pooled(engine::ObjectPool& pool, const std::string& pool_name, GamePoolItemType type, const Clip& show) {
   std::string name(game_pool_item_name(type));
-  pool.add_template(pool_name, name, arrow_template<Kind>(name, game_pool_item_swarm_model(type), show));
+  pool.add_template(pool_name, name,
+                    arrow_template<Kind>(name, game_pool_item_swarm_model(type), show, FarDetail::stand_in));
 }
 
 }  // namespace
@@ -82,7 +88,9 @@ void register_arrow_pool(engine::ObjectPool& pool, engine::Resources& resources,
   add_pooled<BarbecueArrow>(pool, pool_name, T::BarbecueArrow, show_arrow);
   add_pooled<BaguetteArrow>(pool, pool_name, T::BaguetteArrow, show_arrow);
 
-  resources.register_template(k_wooden_arrow_path, arrow_template<WoodenArrow>("WoodenArrow", k_wooden_arrow_model, show_barbecue_arrow));
+  // One thrown arrow, drawn in full detail wherever it is.
+  resources.register_template(k_wooden_arrow_path, arrow_template<WoodenArrow>("WoodenArrow", k_wooden_arrow_model,
+                                                                               show_barbecue_arrow, FarDetail::full));
 }
 
 engine::Result<void> register_arrow_pool(engine::World& world) {

@@ -55,6 +55,7 @@ std::string far_of(const std::string& model) { return model + "_far"; }
 // The models drawn with a cheaper stand-in far off.
 std::vector<std::string> models_with_far_stand_ins() {
   std::vector<std::string> out(std::begin(k_enemies), std::end(k_enemies));
+  for (const char* skin : k_arrow_skins) out.push_back(swarm_arrow(skin));
   return out;
 }
 
@@ -66,6 +67,7 @@ std::vector<Expected> expected_models() {
   for (const char* skin : k_arrow_skins) {
     out.push_back({full_arrow(skin), {0.05f, 0.05f, 0.9f}, {0.4f, 0.4f, 1.1f}, 400});
     out.push_back({swarm_arrow(skin), {0.05f, 0.05f, 0.9f}, {0.4f, 0.4f, 1.1f}, 24});
+    out.push_back({far_of(swarm_arrow(skin)), {0.03f, 0.0f, 0.9f}, {0.4f, 0.4f, 1.1f}, 4});
   }
   out.push_back({"enemy_soldier", {0.8f, 1.9f, 0.4f}, {1.3f, 2.3f, 1.2f}, 600});
   out.push_back({"enemy_sergeant", {0.8f, 2.1f, 0.4f}, {1.5f, 2.6f, 1.4f}, 600});
@@ -78,9 +80,9 @@ std::vector<Expected> expected_models() {
   out.push_back({"coin", {0.9f, 0.9f, 0.05f}, {1.1f, 1.1f, 0.2f}, 300});
   out.push_back({"shadow_blob", {1.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 1.0f}, 2});
   out.push_back({"box", {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 12});
-  for (const std::string& model : models_with_far_stand_ins()) {
-    const auto near = std::find_if(out.begin(), out.end(), [&](const Expected& e) { return e.name == model; });
-    out.push_back({far_of(model), near->min_size, near->max_size, near->max_triangles});
+  for (const char* enemy : k_enemies) {
+    const auto near = std::find_if(out.begin(), out.end(), [&](const Expected& e) { return e.name == enemy; });
+    out.push_back({far_of(enemy), near->min_size, near->max_size, near->max_triangles});
   }
   return out;
 }
@@ -139,8 +141,9 @@ TEST_F(ShippedModels, SwarmArrowsSpanTheLengthOfTheirFullModels) {
   }
 }
 
-// Drawn where its model shows small, a stand-in must stand where the model does and cost less.
-TEST_F(ShippedModels, FarStandInsFillTheirModelsBoundsInAtMostThreeQuartersOfItsTriangles) {
+// Drawn where its model shows small, a stand-in must stand where the model does, as long or tall,
+// and cost less.
+TEST_F(ShippedModels, FarStandInsSpanTheirModelsBoundsInAtMostThreeQuartersOfItsTriangles) {
   for (const std::string& name : models_with_far_stand_ins()) {
     auto model = resources_.model(name);
     auto far = resources_.model(far_of(name));
@@ -148,10 +151,15 @@ TEST_F(ShippedModels, FarStandInsFillTheirModelsBoundsInAtMostThreeQuartersOfIts
     ASSERT_TRUE(far) << far.error();
     const Bounds m = bounds_of(model.value()->mesh);
     const Bounds f = bounds_of(far.value()->mesh);
+    constexpr float k_slack = 0.03f;
     for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_NEAR(f.min[axis], m.min[axis], 0.03f) << name << " axis " << axis;
-      EXPECT_NEAR(f.max[axis], m.max[axis], 0.03f) << name << " axis " << axis;
+      EXPECT_GE(f.min[axis] + k_slack, m.min[axis]) << name << " axis " << axis;
+      EXPECT_LE(f.max[axis] - k_slack, m.max[axis]) << name << " axis " << axis;
     }
+    const Vec3 size = m.size();
+    const int longest = size.y >= size.x && size.y >= size.z ? 1 : size.x >= size.z ? 0 : 2;
+    EXPECT_NEAR(f.min[longest], m.min[longest], k_slack) << name;
+    EXPECT_NEAR(f.max[longest], m.max[longest], k_slack) << name;
     EXPECT_LE(far.value()->mesh.indices.size() * 4, model.value()->mesh.indices.size() * 3) << name;
   }
 }

@@ -16,7 +16,9 @@ struct ModelEntry {
 std::vector<ModelEntry> arrow_models();
 // Each arrow's swarm-detail stand-in, <arrow>_swarm: same length, colours and outline.
 std::vector<ModelEntry> arrow_swarm_models();
-// Enemies stand on y = 0 facing -z, towards the swarm.
+// Each swarm arrow's far stand-in, <arrow>_swarm_far: same length and colours, four triangles.
+std::vector<ModelEntry> arrow_far_models();
+// Enemies stand on y = 0 facing -z, towards the swarm; each has its far stand-in, <enemy>_far.
 std::vector<ModelEntry> enemy_models();
 // Gates, podium, markers, coin, shadow and the plain box; standing on y = 0, facing -z.
 std::vector<ModelEntry> track_models();

@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<modelgen::ModelEntry> all = modelgen::arrow_models();
-  for (auto more : {modelgen::arrow_swarm_models(), modelgen::enemy_models(), modelgen::track_models(),
-                     modelgen::scenery_models()})
+  for (auto more : {modelgen::arrow_swarm_models(), modelgen::arrow_far_models(), modelgen::enemy_models(),
+                     modelgen::track_models(), modelgen::scenery_models()})
     all.insert(all.end(), more.begin(), more.end());
   bool ok = true;
   for (const modelgen::ModelEntry& entry : all) ok = write_model(entry, folder) && ok;
