@@ -1,7 +1,10 @@
 // Far stand-ins of the swarm arrows: drawn where an arrow is a few pixels long, which shows only
 // its colours along its line. Each is one sheet facing up, toward the light and the camera
 // above the swarm: tail fin, shaft and head in four triangles.
+#include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "arrow_parts.hpp"
 #include "catalogue.hpp"
@@ -26,6 +29,8 @@ struct FarSkin {
   float head_half;
 };
 
+std::string far_name(const FarSkin& s) { return std::string(s.name) + "_swarm_far"; }
+
 engine::ModelData far_arrow(const FarSkin& s) {
   MeshBuilder b;
   b.set_colour(s.tail);
@@ -35,42 +40,36 @@ engine::ModelData far_arrow(const FarSkin& s) {
          {s.shaft_half, 0.0f, k_tail}, k_up);
   b.set_colour(s.head);
   b.triangle({-s.head_half, 0.0f, k_head_start}, {0.0f, 0.0f, k_tip}, {s.head_half, 0.0f, k_head_start}, k_up);
-  return finish(b, (std::string(s.name) + "_swarm_far").c_str());
+  return finish(b, far_name(s).c_str());
 }
 
-template <const FarSkin& s>
+const std::array<FarSkin, 12> k_skins{{
+    {"arrow_fishbone", p::bone_shade, p::bone, p::bone, 0.09f, 0.018f, 0.13f},
+    {"arrow_stick", p::wood, p::dark_wood, p::wood, 0.03f, 0.03f, 0.03f},
+    {"arrow_elemental", p::orange, p::dark_purple, p::cyan, 0.1f, 0.025f, 0.085f},
+    {"arrow_red", p::red, p::red, p::dark_red, 0.09f, 0.025f, 0.075f},
+    {"arrow_orange_blue", p::orange, p::blue, p::blue, 0.09f, 0.025f, 0.075f},
+    {"arrow_spatula", p::red, p::red, p::steel, 0.09f, 0.035f, 0.12f},
+    {"arrow_black", p::black, p::black, p::charcoal, 0.11f, 0.025f, 0.1f},
+    {"arrow_centipede", p::orange, p::dark_red, p::dark_red, 0.09f, 0.09f, 0.09f},
+    {"arrow_green", p::light_green, p::green, p::dark_green, 0.09f, 0.025f, 0.075f},
+    {"arrow_magic_wand", p::dark_purple, p::dark_purple, p::yellow, 0.025f, 0.025f, 0.15f},
+    {"arrow_barbecue", p::light_wood, p::meat, p::red, 0.05f, 0.05f, 0.05f},
+    {"arrow_baguette", p::bread, p::bread, p::bread, 0.085f, 0.085f, 0.085f},
+}};
+
+template <std::size_t i>
 engine::ModelData far() {
-  return far_arrow(s);
+  return far_arrow(k_skins[i]);
 }
 
-const FarSkin k_fishbone{"arrow_fishbone", p::bone_shade, p::bone, p::bone, 0.09f, 0.018f, 0.13f};
-const FarSkin k_stick{"arrow_stick", p::wood, p::dark_wood, p::wood, 0.03f, 0.03f, 0.03f};
-const FarSkin k_elemental{"arrow_elemental", p::orange, p::dark_purple, p::cyan, 0.1f, 0.025f, 0.085f};
-const FarSkin k_red{"arrow_red", p::red, p::red, p::dark_red, 0.09f, 0.025f, 0.075f};
-const FarSkin k_orange_blue{"arrow_orange_blue", p::orange, p::blue, p::blue, 0.09f, 0.025f, 0.075f};
-const FarSkin k_spatula{"arrow_spatula", p::red, p::red, p::steel, 0.09f, 0.035f, 0.12f};
-const FarSkin k_black{"arrow_black", p::black, p::black, p::charcoal, 0.11f, 0.025f, 0.1f};
-const FarSkin k_centipede{"arrow_centipede", p::orange, p::dark_red, p::dark_red, 0.09f, 0.09f, 0.09f};
-const FarSkin k_green{"arrow_green", p::light_green, p::green, p::dark_green, 0.09f, 0.025f, 0.075f};
-const FarSkin k_magic_wand{"arrow_magic_wand", p::dark_purple, p::dark_purple, p::yellow, 0.025f, 0.025f, 0.15f};
-const FarSkin k_barbecue{"arrow_barbecue", p::light_wood, p::meat, p::red, 0.05f, 0.05f, 0.05f};
-const FarSkin k_baguette{"arrow_baguette", p::bread, p::bread, p::bread, 0.085f, 0.085f, 0.085f};
+template <std::size_t... i>
+std::vector<ModelEntry> entries(std::index_sequence<i...>) {
+  return {{far_name(k_skins[i]), far<i>}...};
+}
 
 }  // namespace
 
-std::vector<ModelEntry> arrow_far_models() {
-  return {{"arrow_fishbone_swarm_far", far<k_fishbone>},
-          {"arrow_stick_swarm_far", far<k_stick>},
-          {"arrow_elemental_swarm_far", far<k_elemental>},
-          {"arrow_red_swarm_far", far<k_red>},
-          {"arrow_orange_blue_swarm_far", far<k_orange_blue>},
-          {"arrow_spatula_swarm_far", far<k_spatula>},
-          {"arrow_black_swarm_far", far<k_black>},
-          {"arrow_centipede_swarm_far", far<k_centipede>},
-          {"arrow_green_swarm_far", far<k_green>},
-          {"arrow_magic_wand_swarm_far", far<k_magic_wand>},
-          {"arrow_barbecue_swarm_far", far<k_barbecue>},
-          {"arrow_baguette_swarm_far", far<k_baguette>}};
-}
+std::vector<ModelEntry> arrow_far_models() { return entries(std::make_index_sequence<k_skins.size()>()); }
 
 }  // namespace modelgen
