@@ -173,12 +173,13 @@ bool OcclusionMap::hides(const Box& local, const Mat4& world) const {
     low = glm::min(low, Vec2(cell));
     high = glm::max(high, Vec2(cell));
   }
-  // What lies beyond the view draws nothing, so only the cells inside it count.
+  // What lies beyond the view draws nothing, so only the cells inside it count; a box wholly
+  // beyond it draws nothing at all, though its sphere reached into the view.
   const int x0 = std::max(0, static_cast<int>(std::floor(low.x)));
   const int x1 = std::min(k_width - 1, static_cast<int>(std::floor(high.x)));
   const int y0 = std::max(0, static_cast<int>(std::floor(low.y)));
   const int y1 = std::min(k_height - 1, static_cast<int>(std::floor(high.y)));
-  if (x0 > x1 || y0 > y1) return false;
+  if (x0 > x1 || y0 > y1) return true;
   // The finest level where the rectangle spans at most four cells each way: coarser ones hide less.
   constexpr int k_most_span = 3;
   std::size_t level = 0;

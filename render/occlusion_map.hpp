@@ -7,7 +7,9 @@
 // Conservative by construction: a cell holds the farthest depth its occluders reach anywhere
 // over it and its neighbours, and only cells whose neighbours are all covered hold one at all,
 // so a triangle's ragged edge never hides what shows past it. An item is hidden only when its
-// box's nearest point lies behind every cell its screen rectangle touches.
+// box's nearest point lies behind every cell its screen rectangle touches, or when that
+// rectangle lies wholly beyond the view: a swarm running off the screen's edge has hundreds
+// of arrows whose spheres still reach into the view.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -41,6 +41,9 @@ TEST(OcclusionMap, HidesOnlyWhatLiesWhollyBehindTheFrontOfABigOccluder) {
       {"under a floor reaching behind the camera", floor, true, {0, -3, 10}, true},
       {"above that floor", floor, true, {0, 1, 10}, false},
       {"reaching past the near plane", wall(), false, {0, 0, 1}, false},
+      // Its sphere may still touch the view: the frustum keeps what comes near a corner.
+      {"wholly beside the view", wall(), false, {21.5f, 0, 20}, true},
+      {"beside the wall, partly in view", wall(), false, {20.5f, 0, 20}, false},
   };
   for (const Case& c : cases) {
     OcclusionMap map;
