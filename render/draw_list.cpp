@@ -43,18 +43,32 @@ bool is_occluder(const engine::CameraView& camera, const engine::MeshData& mesh,
   return extent[1] * camera.projection[1][1] >= 2.0f * k_least_share_of_view * ahead;
 }
 
-// The item's far stand-in where its mesh's sphere shows a radius of fewer pixels than the
-// stand-in asks; null where it has none, the sphere is that big, or the stand-in is gone.
-const engine::MeshData* far_stand_in(const engine::CameraView& camera, const engine::MeshItem& item,
-                                     const Sphere& sphere, const engine::ViewAssets& assets) {
-  if (!item.far.mesh) return nullptr;
+struct Drawn {
+  engine::MeshId id;
+  const engine::MeshData* mesh;
+};
+
+// The farthest stand-in down the item's mesh's chain whose threshold its sphere falls below;
+// the item's own mesh where it has none, the sphere is that big, or the stand-in is gone.
+Drawn drawn_mesh(const engine::CameraView& camera, const engine::MeshItem& item, const engine::MeshData& mesh,
+                 const Sphere& sphere, const engine::ViewAssets& assets) {
+  Drawn drawn{item.mesh, &mesh};
+  engine::FarStandIn far = assets.far_stand_ins.find(item.mesh);
+  if (!far.mesh) return drawn;
   const float ahead = (camera.view * Vec4(sphere.centre, 1.0f)).z;
   // Around the lens the sphere fills the view.
-  if (ahead <= sphere.radius) return nullptr;
+  if (ahead <= sphere.radius) return drawn;
   const float half_height = 0.5f * static_cast<float>(camera.viewport.height);
-  if (sphere.radius * camera.projection[1][1] * half_height >= item.far.below_px * ahead) return nullptr;
-  const engine::MeshData* far = assets.meshes.get(item.far.mesh);
-  return far && !far->indices.empty() ? far : nullptr;
+  const float pixels = sphere.radius * camera.projection[1][1] * half_height / ahead;
+  // A few steps at most, so that a chain named in a circle still ends.
+  constexpr int k_most_steps = 4;
+  for (int step = 0; step < k_most_steps && far.mesh && pixels < far.below_px; ++step) {
+    const engine::MeshData* next = assets.meshes.get(far.mesh);
+    if (!next || next->indices.empty()) break;
+    drawn = {far.mesh, next};
+    far = assets.far_stand_ins.find(far.mesh);
+  }
+  return drawn;
 }
 
 float view_depth(const engine::CameraView& camera, const Mat4& world) {
@@ -95,8 +109,8 @@ void DrawList::build(const engine::RenderFrame& frame, const engine::CameraView&
     if (!frustum.may_see(sphere) || (material->fog && beyond_fog(camera, sphere))) continue;
     const bool occludes = is_occluder(camera, *mesh, *material, sphere, bounds->box, item.world);
     if (occludes) occlusion_.add_occluder(*mesh, item.world, material->double_sided);
-    const engine::MeshData* far = occludes ? nullptr : far_stand_in(camera, item, sphere, assets);
-    seen_.push_back({i, far ? item.far.mesh : item.mesh, far ? far : mesh, material, bounds->box, occludes});
+    const Drawn drawn = occludes ? Drawn{item.mesh, mesh} : drawn_mesh(camera, item, *mesh, sphere, assets);
+    seen_.push_back({i, drawn.id, drawn.mesh, material, bounds->box, occludes});
   }
   occlusion_.finish();
 

@@ -91,7 +91,6 @@ void FrameExtractor::add_meshes_and_texts(ViewRegistry& registry, RenderFrame& f
     item.material = m.material();
     item.tint = m.tint();
     item.layer = m.layer();
-    item.far = m.far_stand_in();
     const Transform& holder = m.game_object().transform().world_holder();
     mesh_holders_[i] = {&holder, holder.translation_parent()};
   }

@@ -5,7 +5,6 @@
 
 #include "engine/core/math.hpp"
 #include "engine/view/asset_id.hpp"
-#include "engine/view/far_stand_in.hpp"
 #include "engine/view/view_component.hpp"
 
 namespace engine {
@@ -19,11 +18,6 @@ class MeshRenderer final : public ViewComponent<MeshRenderer, &ViewRegistry::mes
   MeshId mesh() const { return mesh_; }
   void set_mesh(MeshId mesh) {
     mesh_ = mesh;
-    view_changed();
-  }
-  FarStandIn far_stand_in() const { return far_; }
-  void set_far_stand_in(FarStandIn far) {
-    far_ = far;
     view_changed();
   }
   MaterialId material() const { return material_; }
@@ -45,7 +39,6 @@ class MeshRenderer final : public ViewComponent<MeshRenderer, &ViewRegistry::mes
 
  private:
   MeshId mesh_;
-  FarStandIn far_;
   MaterialId material_;
   Vec4 tint_{1.0f};
   std::uint32_t layer_ = 0;

@@ -15,7 +15,6 @@
 #include "engine/ui/alignment.hpp"
 #include "engine/ui/rect.hpp"
 #include "engine/view/asset_id.hpp"
-#include "engine/view/far_stand_in.hpp"
 
 namespace engine {
 
@@ -83,7 +82,6 @@ struct MeshItem {
   Mat4 world{1.0f};
   Vec4 tint{1.0f};
   std::uint32_t layer = 0;  // bit index, 0..31
-  FarStandIn far{};
 };
 
 struct TextItem {

@@ -50,8 +50,8 @@ engine::Template arrow_template(std::string name, std::string_view model_name, C
     engine::GameObject& root = world.create_object(name);
     auto& arrow = root.add_component<Kind>();
     engine::GameObject& model = world.create_object(k_arrow_model_name, &root.transform());
-    engine::MeshRenderer& renderer = add_model(model, model_name);
-    if (far == FarDetail::stand_in) add_far_stand_in(renderer, model_name, k_far_below_px);
+    add_model(model, model_name);
+    if (far == FarDetail::stand_in) set_far_stand_in(world, model_name, far_model(model_name), k_far_below_px);
     auto& animator = model.add_component<engine::Animator>();
     animator.add_state(show);
     arrow.player = animator;

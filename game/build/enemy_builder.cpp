@@ -37,6 +37,8 @@ const engine::Vec4 k_die_colour{0.9f, 0.2f, 0.15f, 1.0f};
 // About 85 pixels tall (the radius is 0.57 of a figure's height): below that the far figure's
 // coarser turning shows the same. The group behind a run's first gates stands about 60 tall.
 constexpr float k_far_below_px = 48.0f;
+// About 20 pixels tall, where a podium's enemies stand seen from a run's first gates.
+constexpr float k_tiny_below_px = 12.0f;
 // The blob is a little wider than the contact box, as a standing figure's shadow reads.
 constexpr float k_shadow_over_box = 1.2f;
 
@@ -112,7 +114,10 @@ engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
   enemy.coin = def.coin;
 
   engine::GameObject& model = world.create_object(k_model_name, &root.transform());
-  add_far_stand_in(add_model(model, enemy_model_name(def.kind)), enemy_model_name(def.kind), k_far_below_px);
+  const std::string_view model_name = enemy_model_name(def.kind);
+  add_model(model, model_name);
+  set_far_stand_in(world, model_name, far_model(model_name), k_far_below_px);
+  set_far_stand_in(world, far_model(model_name), tiny_model(model_name), k_tiny_below_px);
   add_shadow(root, def.collider_size.x * k_shadow_over_box);
   auto& animator = model.add_component<engine::Animator>();
   animator.add_state(die_clip(def.die_duration));

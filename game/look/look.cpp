@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* k_shadow_model = "shadow_blob";
 constexpr const char* k_far_suffix = "_far";
+constexpr const char* k_tiny_suffix = "_tiny";
 constexpr const char* k_shadow_name = "shadow";
 // Above the road's top so the blob never fights it for depth.
 constexpr float k_shadow_lift = 0.03f;
@@ -82,9 +83,12 @@ engine::MeshRenderer& add_model(engine::GameObject& object, std::string_view mod
   return renderer;
 }
 
-void add_far_stand_in(engine::MeshRenderer& renderer, std::string_view model, float below_px) {
-  const std::string far = std::string(model) + k_far_suffix;
-  renderer.set_far_stand_in({renderer.game_object().world().view().model(far), below_px});
+std::string far_model(std::string_view model) { return std::string(model) + k_far_suffix; }
+std::string tiny_model(std::string_view model) { return std::string(model) + k_tiny_suffix; }
+
+void set_far_stand_in(engine::World& world, std::string_view model, std::string_view stand_in, float below_px) {
+  engine::ViewSystem& view = world.view();
+  view.assets().far_stand_ins.set(view.model(model), {view.model(stand_in), below_px});
 }
 
 engine::GameObject& add_shadow(engine::GameObject& object, float diameter) {

@@ -2,6 +2,7 @@
 // What the game's objects look like: the few materials every model shares in one world, and
 // the makers that give an object its model, a blob shadow or a world label. Models are looked up
 // by name in <assets>/models and drawn with their vertex colours; a tint recolours a neutral one.
+#include <string>
 #include <string_view>
 
 #include "engine/core/math.hpp"
@@ -36,9 +37,13 @@ engine::MaterialId look_material(engine::World& world, LookMaterial material);
 
 engine::MeshRenderer& add_model(engine::GameObject& object, std::string_view model,
                                 LookMaterial material = LookMaterial::solid, engine::Vec4 tint = engine::Vec4(1.0f));
-// Gives the renderer `<model>_far`, the model's cheaper stand-in of the same look, drawn where the
-// model's bounds show a radius of fewer than `below_px` pixels.
-void add_far_stand_in(engine::MeshRenderer& renderer, std::string_view model, float below_px);
+// `<model>_far`: the model's cheaper stand-in of the same look.
+std::string far_model(std::string_view model);
+// `<model>_tiny`: cheaper again, for a figure a few pixels tall.
+std::string tiny_model(std::string_view model);
+// Every renderer of `model` draws `stand_in` instead where the model's bounds show a radius of
+// fewer than `below_px` pixels.
+void set_far_stand_in(engine::World& world, std::string_view model, std::string_view stand_in, float below_px);
 // A child "shadow" lying just above the object's ground plane, `diameter` across.
 engine::GameObject& add_shadow(engine::GameObject& object, float diameter);
 // The sky every camera of the game's world shows: a sea far below the road and a ridge of

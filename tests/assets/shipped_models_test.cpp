@@ -52,10 +52,19 @@ std::string full_arrow(const char* skin) { return std::string("arrow_") + skin; 
 std::string swarm_arrow(const char* skin) { return full_arrow(skin) + "_swarm"; }
 std::string far_of(const std::string& model) { return model + "_far"; }
 
-// The models drawn with a cheaper stand-in far off.
-std::vector<std::string> models_with_far_stand_ins() {
-  std::vector<std::string> out(std::begin(k_enemies), std::end(k_enemies));
-  for (const char* skin : k_arrow_skins) out.push_back(swarm_arrow(skin));
+struct StandIn {
+  std::string model;
+  std::string stand_in;
+};
+
+// The models drawn with a cheaper stand-in far off, and the enemies' far stand-ins with theirs.
+std::vector<StandIn> far_stand_ins() {
+  std::vector<StandIn> out;
+  for (const char* enemy : k_enemies) {
+    out.push_back({enemy, far_of(enemy)});
+    out.push_back({far_of(enemy), std::string(enemy) + "_tiny"});
+  }
+  for (const char* skin : k_arrow_skins) out.push_back({swarm_arrow(skin), far_of(swarm_arrow(skin))});
   return out;
 }
 
@@ -83,6 +92,7 @@ std::vector<Expected> expected_models() {
   for (const char* enemy : k_enemies) {
     const auto near = std::find_if(out.begin(), out.end(), [&](const Expected& e) { return e.name == enemy; });
     out.push_back({far_of(enemy), near->min_size, near->max_size, near->max_triangles});
+    out.push_back({std::string(enemy) + "_tiny", near->min_size, near->max_size, near->max_triangles});
   }
   return out;
 }
@@ -144,9 +154,9 @@ TEST_F(ShippedModels, SwarmArrowsSpanTheLengthOfTheirFullModels) {
 // Drawn where its model shows small, a stand-in must stand where the model does, as long or tall,
 // and cost less.
 TEST_F(ShippedModels, FarStandInsSpanTheirModelsBoundsInAtMostThreeQuartersOfItsTriangles) {
-  for (const std::string& name : models_with_far_stand_ins()) {
+  for (const auto& [name, stand_in] : far_stand_ins()) {
     auto model = resources_.model(name);
-    auto far = resources_.model(far_of(name));
+    auto far = resources_.model(stand_in);
     ASSERT_TRUE(model) << model.error();
     ASSERT_TRUE(far) << far.error();
     const Bounds m = bounds_of(model.value()->mesh);

@@ -30,10 +30,8 @@ engine::CameraView forward_camera() {
   return camera;
 }
 
-engine::MeshItem item_at(engine::MeshId mesh, engine::MaterialId material, float ahead, engine::MeshId stand_in) {
-  engine::MeshItem item{mesh, material, glm::translate(Mat4(1.0f), {0, 0, ahead})};
-  item.far = {stand_in, k_below_px};
-  return item;
+engine::MeshItem item_at(engine::MeshId mesh, engine::MaterialId material, float ahead) {
+  return {mesh, material, glm::translate(Mat4(1.0f), {0, 0, ahead})};
 }
 
 const Case k_cases[] = {
@@ -58,8 +56,9 @@ TEST(FarStandIn, TheDrawListPicksTheStandInOnlyWhereTheMeshShowsSmall) {
     if (c.stand_in == StandIn::never_made) stand_in = {99, 1};
     engine::Material material;
     material.transparent = c.transparent;
+    assets.far_stand_ins.set(mesh, {stand_in, k_below_px});
     engine::RenderFrame frame;
-    frame.meshes.push_back(item_at(mesh, assets.materials.add(material), c.ahead, stand_in));
+    frame.meshes.push_back(item_at(mesh, assets.materials.add(material), c.ahead));
 
     DrawList list;
     list.build(frame, forward_camera(), assets);
@@ -75,8 +74,9 @@ TEST(FarStandIn, NearAndFarItemsOfOneMeshAreABatchOfEachMesh) {
   const engine::MeshId mesh = assets.meshes.add(k_rod);
   const engine::MeshId far = assets.meshes.add(k_rod);
   const engine::MaterialId material = assets.materials.add({});
+  assets.far_stand_ins.set(mesh, {far, k_below_px});
   engine::RenderFrame frame;
-  for (const float ahead : {40.0f, 5.0f, 50.0f}) frame.meshes.push_back(item_at(mesh, material, ahead, far));
+  for (const float ahead : {40.0f, 5.0f, 50.0f}) frame.meshes.push_back(item_at(mesh, material, ahead));
   DrawList list;
   list.build(frame, forward_camera(), assets);
   ASSERT_EQ(list.opaque.size(), 2u);
@@ -84,6 +84,49 @@ TEST(FarStandIn, NearAndFarItemsOfOneMeshAreABatchOfEachMesh) {
   EXPECT_EQ(list.opaque[0].count, 2u);
   EXPECT_EQ(list.opaque[1].mesh, mesh);
   EXPECT_EQ(list.opaque[1].count, 1u);
+}
+
+// A stand-in's own stand-in takes over farther out, each judged by the first mesh's sphere; a
+// chain named in a circle still ends.
+TEST(FarStandIn, AStandInsOwnStandInTakesOverFartherOut) {
+  engine::ViewAssets assets;
+  const engine::MeshId mesh = assets.meshes.add(k_rod);
+  const engine::MeshId far = assets.meshes.add(k_rod);
+  const engine::MeshId tiny = assets.meshes.add(k_rod);
+  const engine::MaterialId material = assets.materials.add({});
+  assets.far_stand_ins.set(mesh, {far, k_below_px});
+  assets.far_stand_ins.set(far, {tiny, k_below_px / 4.0f});
+  struct Step {
+    float ahead;
+    engine::MeshId drawn;
+  };
+  for (const Step c : {Step{5.0f, mesh}, Step{20.0f, far}, Step{39.0f, far}, Step{41.0f, tiny}}) {
+    engine::RenderFrame frame;
+    frame.meshes.push_back(item_at(mesh, material, c.ahead));
+    DrawList list;
+    list.build(frame, forward_camera(), assets);
+    ASSERT_EQ(list.opaque.size(), 1u) << c.ahead;
+    EXPECT_EQ(list.opaque[0].mesh, c.drawn) << c.ahead;
+  }
+  assets.far_stand_ins.set(tiny, {mesh, k_below_px});
+  engine::RenderFrame frame;
+  frame.meshes.push_back(item_at(mesh, material, 80.0f));
+  DrawList list;
+  list.build(frame, forward_camera(), assets);
+  EXPECT_EQ(list.opaque.size(), 1u);
+}
+
+// A released mesh's entry does not pass to the next mesh given its slot.
+TEST(FarStandIn, AReleasedMeshsStandInIsNotInherited) {
+  engine::ViewAssets assets;
+  const engine::MeshId old_mesh = assets.meshes.add(k_rod);
+  const engine::MeshId far = assets.meshes.add(k_rod);
+  assets.far_stand_ins.set(old_mesh, {far, k_below_px});
+  assets.meshes.release(old_mesh);
+  const engine::MeshId mesh = assets.meshes.add(k_rod);
+  ASSERT_EQ(mesh.slot, old_mesh.slot);
+  EXPECT_FALSE(assets.far_stand_ins.find(mesh).mesh);
+  EXPECT_EQ(assets.far_stand_ins.find(old_mesh).mesh, far);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ struct Detail {
 };
 const Detail k_full{8, 6, &k_round_ball, 8, &k_round_ball};
 const Detail k_far{8, 4, &k_round_ball, 4, &k_eye_ball};
+// The far stand-in's own, where the figure stands about 20 pixels tall or less (a podium's
+// enemies seen from a run's first gates): square turning, and no eyes, which would be less than
+// a pixel.
+const Detail k_tiny{4, 3, &k_coarse_ball, 0, &k_eye_ball};
 // Where the enemy builder puts stuck arrows on a man-sized enemy: the front of the body.
 const std::vector<Vec3> k_arrow_locations{
     {0.0f, 1.45f, -0.35f}, {-0.3f, 1.1f, -0.35f}, {0.3f, 1.1f, -0.35f}, {0.0f, 0.75f, -0.35f}};
@@ -117,12 +121,19 @@ engine::ModelData far() {
   return figure(f, k_far, std::string(f.name) + "_far");
 }
 
+template <const Figure& f>
+engine::ModelData tiny() {
+  return figure(f, k_tiny, std::string(f.name) + "_tiny");
+}
+
 }  // namespace
 
 std::vector<ModelEntry> enemy_models() {
   return {{"enemy_soldier", full<k_soldier>},          {"enemy_sergeant", full<k_sergeant>},
           {"enemy_lieutenant", full<k_lieutenant>},    {"enemy_soldier_far", far<k_soldier>},
-          {"enemy_sergeant_far", far<k_sergeant>},     {"enemy_lieutenant_far", far<k_lieutenant>}};
+          {"enemy_sergeant_far", far<k_sergeant>},     {"enemy_lieutenant_far", far<k_lieutenant>},
+          {"enemy_soldier_tiny", tiny<k_soldier>},     {"enemy_sergeant_tiny", tiny<k_sergeant>},
+          {"enemy_lieutenant_tiny", tiny<k_lieutenant>}};
 }
 
 }  // namespace modelgen

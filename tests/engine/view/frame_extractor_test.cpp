@@ -136,8 +136,6 @@ TEST_F(FrameExtractorTest, AKeptItemFollowsEveryChangeOfItsRendererAndTheTransfo
        }},
       {"the renderer is tinted", [](Transform&, Transform&, Transform&, MeshRenderer& model) { model.set_tint({1, 0, 0, 1}); }},
       {"the renderer changes layer", [](Transform&, Transform&, Transform&, MeshRenderer& model) { model.set_layer(3); }},
-      {"the renderer gets a far stand-in",
-       [](Transform&, Transform&, Transform&, MeshRenderer& model) { model.set_far_stand_in({model.mesh(), 4.0f}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
@@ -158,8 +156,6 @@ TEST_F(FrameExtractorTest, AKeptItemFollowsEveryChangeOfItsRendererAndTheTransfo
     EXPECT_EQ(item.world, model.transform().local_to_world());
     EXPECT_EQ(item.tint, model.tint());
     EXPECT_EQ(item.layer, model.layer());
-    EXPECT_EQ(item.far.mesh, model.far_stand_in().mesh);
-    EXPECT_EQ(item.far.below_px, model.far_stand_in().below_px);
   }
 }
 

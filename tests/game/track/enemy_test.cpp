@@ -281,7 +281,10 @@ TEST_F(EnemyTest, StuckArrowPointsComeFromTheKindsModel) {
     ASSERT_TRUE(model) << model.error();
     const auto* renderer = enemy.transform().find("model")->game_object().get_component<engine::MeshRenderer>();
     EXPECT_EQ(renderer->mesh(), world_.view().model(c.model));
-    EXPECT_EQ(renderer->far_stand_in().mesh, world_.view().model(std::string(c.model) + "_far"));
+    const engine::FarStandIns& stand_ins = world_.view().assets().far_stand_ins;
+    const engine::MeshId far = world_.view().model(std::string(c.model) + "_far");
+    EXPECT_EQ(stand_ins.find(renderer->mesh()).mesh, far);
+    EXPECT_EQ(stand_ins.find(far).mesh, world_.view().model(std::string(c.model) + "_tiny"));
     ASSERT_EQ(enemy.arrow_location.size(), 4u);
     for (std::size_t i = 0; i < enemy.arrow_location.size(); ++i) {
       const engine::ModelPoint* point = model.value()->find_point("ArrowLocation (" + std::to_string(i) + ")");
