@@ -18,7 +18,8 @@ std::vector<ModelEntry> arrow_models();
 std::vector<ModelEntry> arrow_swarm_models();
 // Each swarm arrow's far stand-in, <arrow>_swarm_far: same length and colours, four triangles.
 std::vector<ModelEntry> arrow_far_models();
-// Enemies stand on y = 0 facing -z, towards the swarm; each has its far stand-in, <enemy>_far.
+// Enemies stand on y = 0 facing -z, towards the swarm; each has its far stand-in, <enemy>_far,
+// and that one its own, <enemy>_tiny.
 std::vector<ModelEntry> enemy_models();
 // Gates, podium, markers, coin, shadow and the plain box; standing on y = 0, facing -z.
 std::vector<ModelEntry> track_models();

@@ -26,13 +26,14 @@ struct Detail {
   const std::vector<Vec2>* head;
   int eye_sides;
   const std::vector<Vec2>* eye;
+  const char* suffix;  // of the model's name
 };
-const Detail k_full{8, 6, &k_round_ball, 8, &k_round_ball};
-const Detail k_far{8, 4, &k_round_ball, 4, &k_eye_ball};
+const Detail k_full{8, 6, &k_round_ball, 8, &k_round_ball, ""};
+const Detail k_far{8, 4, &k_round_ball, 4, &k_eye_ball, "_far"};
 // The far stand-in's own, where the figure stands about 20 pixels tall or less (a podium's
 // enemies seen from a run's first gates): square turning, and no eyes, which would be less than
 // a pixel.
-const Detail k_tiny{4, 3, &k_coarse_ball, 0, &k_eye_ball};
+const Detail k_tiny{4, 3, &k_coarse_ball, 0, &k_eye_ball, "_tiny"};
 // Where the enemy builder puts stuck arrows on a man-sized enemy: the front of the body.
 const std::vector<Vec3> k_arrow_locations{
     {0.0f, 1.45f, -0.35f}, {-0.3f, 1.1f, -0.35f}, {0.3f, 1.1f, -0.35f}, {0.0f, 0.75f, -0.35f}};
@@ -81,7 +82,7 @@ void hat(MeshBuilder& b, Hat kind, Vec4 colour, Vec4 trim, const Detail& d) {
 }
 
 // A chunky toy figure: capsule body with a belt, ball head, stubby limbs, the kind's hat.
-engine::ModelData figure(const Figure& f, const Detail& d, const std::string& name) {
+engine::ModelData figure(const Figure& f, const Detail& d) {
   MeshBuilder b;
   for (const float side : {-1.0f, 1.0f}) {
     b.lathe({0.17f * side, 0.0f, 0.0f}, k_up, {{0.0f, 0.12f, p::black}, {0.1f, 0.11f, f.legs}, {0.5f, 0.11f, f.legs}},
@@ -100,7 +101,7 @@ engine::ModelData figure(const Figure& f, const Detail& d, const std::string& na
   ball(b, {0.1f, 1.82f, -0.25f}, 0.045f, p::black, *d.eye, d.eye_sides);
   hat(b, f.hat, f.body * Vec4(0.7f, 0.7f, 0.7f, 1.0f), f.trim, d);
 
-  engine::ModelData data{b.build(name), {}};
+  engine::ModelData data{b.build(std::string(f.name) + d.suffix), {}};
   for (engine::Vertex& v : data.mesh.vertices) v.position *= f.scale;
   for (std::size_t i = 0; i < k_arrow_locations.size(); ++i)
     data.points.push_back({k_arrow_location_prefix + std::to_string(i) + ")", k_arrow_locations[i] * f.scale});
@@ -111,29 +112,22 @@ const Figure k_soldier{"enemy_soldier", 1.0f, p::red, p::yellow, p::navy, Hat::H
 const Figure k_sergeant{"enemy_sergeant", 1.15f, p::purple, p::light_green, p::charcoal, Hat::Beret};
 const Figure k_lieutenant{"enemy_lieutenant", 1.3f, p::navy, p::gold, p::black, Hat::Cap};
 
-template <const Figure& f>
-engine::ModelData full() {
-  return figure(f, k_full, f.name);
+template <const Figure& f, const Detail& d>
+engine::ModelData at_detail() {
+  return figure(f, d);
 }
 
-template <const Figure& f>
-engine::ModelData far() {
-  return figure(f, k_far, std::string(f.name) + "_far");
-}
-
-template <const Figure& f>
-engine::ModelData tiny() {
-  return figure(f, k_tiny, std::string(f.name) + "_tiny");
+template <const Figure& f, const Detail& d>
+ModelEntry entry() {
+  return {std::string(f.name) + d.suffix, at_detail<f, d>};
 }
 
 }  // namespace
 
 std::vector<ModelEntry> enemy_models() {
-  return {{"enemy_soldier", full<k_soldier>},          {"enemy_sergeant", full<k_sergeant>},
-          {"enemy_lieutenant", full<k_lieutenant>},    {"enemy_soldier_far", far<k_soldier>},
-          {"enemy_sergeant_far", far<k_sergeant>},     {"enemy_lieutenant_far", far<k_lieutenant>},
-          {"enemy_soldier_tiny", tiny<k_soldier>},     {"enemy_sergeant_tiny", tiny<k_sergeant>},
-          {"enemy_lieutenant_tiny", tiny<k_lieutenant>}};
+  return {entry<k_soldier, k_full>(), entry<k_sergeant, k_full>(), entry<k_lieutenant, k_full>(),
+          entry<k_soldier, k_far>(),  entry<k_sergeant, k_far>(),  entry<k_lieutenant, k_far>(),
+          entry<k_soldier, k_tiny>(), entry<k_sergeant, k_tiny>(), entry<k_lieutenant, k_tiny>()};
 }
 
 }  // namespace modelgen
