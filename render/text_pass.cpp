@@ -83,7 +83,7 @@ bool TextPass::shows(const engine::UiText& text, const engine::Rect& area) {
   // A glyph's quad holds its whole distance field, outline included.
   layout_text(font_, text.text, text.font_size, text.alignment, text.rect, quads_);
   const bool seen = std::any_of(quads_.begin(), quads_.end(), [&](const GlyphQuad& q) {
-    return area.overlaps({q.min.x, q.min.y, q.max.x - q.min.x, q.max.y - q.min.y});
+    return area.overlaps(engine::Rect::between(q.min, q.max));
   });
   quads_.clear();
   return seen;

@@ -33,11 +33,8 @@ CameraUniforms pixel_camera(const engine::Viewport& target) {
 
 // Where an item can show: the target, narrowed to its clip.
 engine::Rect visible_area(const engine::UiItem& item, const engine::Viewport& target) {
-  engine::Rect area{0.0f, 0.0f, static_cast<float>(target.width), static_cast<float>(target.height)};
-  if (!item.clipped) return area;
-  const Vec2 low = glm::max(area.min(), item.clip.min());
-  const Vec2 high = glm::min(area.max(), item.clip.max());
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
+  const engine::Rect area{0.0f, 0.0f, static_cast<float>(target.width), static_cast<float>(target.height)};
+  return item.clipped ? engine::intersect(area, item.clip) : area;
 }
 
 bool quad_shows(const engine::UiQuad& q, const engine::Rect& area) {
@@ -47,7 +44,7 @@ bool quad_shows(const engine::UiQuad& q, const engine::Rect& area) {
     low = glm::min(low, c);
     high = glm::max(high, c);
   }
-  return area.overlaps({low.x, low.y, high.x - low.x, high.y - low.y});
+  return area.overlaps(engine::Rect::between(low, high));
 }
 
 }  // namespace

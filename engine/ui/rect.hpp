@@ -1,10 +1,15 @@
 #pragma once
+#include <glm/common.hpp>
+
 #include "engine/core/math.hpp"
 
 namespace engine {
 
 // An axis-aligned rectangle: (x, y) is the corner with the smallest coordinates.
 struct Rect {
+  // From its smallest corner to its largest.
+  static Rect between(Vec2 low, Vec2 high) { return {low.x, low.y, high.x - low.x, high.y - low.y}; }
+
   float x = 0.0f;
   float y = 0.0f;
   float width = 0.0f;
@@ -22,5 +27,11 @@ struct Rect {
   }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The area both have; empty, at the corner where they would meet, when they have none.
+inline Rect intersect(const Rect& a, const Rect& b) {
+  const Vec2 low = glm::max(a.min(), b.min());
+  return Rect::between(low, glm::max(glm::min(a.max(), b.max()), low));
+}
 
 }  // namespace engine

@@ -89,12 +89,6 @@ bool in_any(const std::vector<Canvas*>& canvases, const RectTransform& rt) {
   return false;
 }
 
-Rect intersect(const Rect& a, const Rect& b) {
-  const Vec2 lo = glm::max(a.min(), b.min());
-  const Vec2 hi = glm::max(glm::min(a.max(), b.max()), lo);
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 struct DrawState {
   float alpha = 1.0f;
   bool clipped = false;
