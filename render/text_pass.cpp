@@ -72,12 +72,8 @@ void TextPass::add(const engine::TextItem& text, const CameraUniforms& camera) {
   }
 }
 
-void TextPass::add(const engine::UiText& text) {
-  layout_text(font_, text.text, text.font_size, text.alignment, text.rect, quads_);
-  emit(style(text.color, text.outline_color, text.outline), [](Vec2 p) { return Vec3(p, 0.0f); });
-}
-
-bool TextPass::shows(const engine::UiText& text, const engine::Rect& area) {
+bool TextPass::lay_out(const engine::UiText& text, const engine::Rect& area) {
+  quads_.clear();
   const bool outlined = text.outline > 0.0f && text.outline_color.w > 0.0f;
   if (!(text.color.w > 0.0f) && !outlined) return false;
   // A glyph's quad holds its whole distance field, outline included.
@@ -85,8 +81,12 @@ bool TextPass::shows(const engine::UiText& text, const engine::Rect& area) {
   const bool seen = std::any_of(quads_.begin(), quads_.end(), [&](const GlyphQuad& q) {
     return area.overlaps(engine::Rect::between(q.min, q.max));
   });
-  quads_.clear();
+  if (!seen) quads_.clear();
   return seen;
+}
+
+void TextPass::add_laid_out(const engine::UiText& text) {
+  emit(style(text.color, text.outline_color, text.outline), [](Vec2 p) { return Vec3(p, 0.0f); });
 }
 
 void TextPass::draw(const CameraUniforms& camera) {

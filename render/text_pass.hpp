@@ -20,10 +20,12 @@ class TextPass {
   static engine::Result<TextPass> create(GlApi api, SdfFont font);
 
   void add(const engine::TextItem& text, const CameraUniforms& camera);
-  void add(const engine::UiText& text);
-  // False when no glyph of the text would be seen inside `area` (pixels): it lies wholly outside,
-  // or neither its fill nor its outline has any alpha.
-  bool shows(const engine::UiText& text, const engine::Rect& area);
+  // Lays UI text out for add_laid_out. False, with nothing kept, when no glyph of it would be seen
+  // inside `area` (pixels): it lies wholly outside, or neither its fill nor its outline has any
+  // alpha.
+  bool lay_out(const engine::UiText& text, const engine::Rect& area);
+  // Adds the glyphs lay_out kept, in `text`'s style.
+  void add_laid_out(const engine::UiText& text);
   // Draws what was added since the last draw, then forgets it. For UI text, `camera` maps
   // pixels to clip space and has no fog.
   void draw(const CameraUniforms& camera);

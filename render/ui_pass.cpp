@@ -105,7 +105,7 @@ int UiPass::draw(const engine::RenderFrame& frame, const engine::ViewAssets& ass
     // Buttons slid off the screen and transparent hit areas would each still cost a draw, as
     // they break runs.
     const engine::Rect area = visible_area(item, frame.target);
-    if (is_text ? !text.shows(item.text, area) : !quad_shows(item.quad, area)) continue;
+    if (is_text ? !text.lay_out(item.text, area) : !quad_shows(item.quad, area)) continue;
     const GpuRenderTarget* picture = is_text || !item.quad.target ? nullptr : gpu.target(item.quad.target, assets);
     const unsigned texture = is_text    ? 0
                              : picture ? picture->texture()
@@ -115,7 +115,7 @@ int UiPass::draw(const engine::RenderFrame& frame, const engine::ViewAssets& ass
       run = {item.kind, texture, item.clipped, item.clip};
     }
     if (is_text) {
-      text.add(item.text);
+      text.add_laid_out(item.text);
     } else {
       add_quad(item.quad, picture != nullptr);
     }
