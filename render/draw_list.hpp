@@ -5,8 +5,8 @@
 // (transparent meshes, world labels) back to front, with neighbours of one mesh and material
 // merged again. Meshes wholly outside the camera's view, fogged ones wholly past the fog's end,
 // and opaque ones wholly behind the big opaque things in view (OcclusionMap) are left out
-// before the GPU transforms any of their vertices. An item small on screen is drawn with its mesh's far
-// stand-in (FarStandIns), batched as any mesh is.
+// before the GPU transforms any of their vertices. An item small on screen is drawn with its
+// mesh's far stand-in (FarStandIns), batched as any mesh is.
 #include <cstdint>
 #include <span>
 #include <vector>

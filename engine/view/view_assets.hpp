@@ -1,6 +1,7 @@
 #pragma once
 // The render assets of one world: meshes, materials and textures behind generation-checked
-// ids, and which meshes stand in for which far off. The engine keeps the CPU data; a renderer uploads on first sight of an id.
+// ids, and which meshes stand in for which far off. The engine keeps the CPU data; a renderer
+// uploads on first sight of an id.
 #include <map>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "game/build/enemy_builder.hpp"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/anim/animation_clip.hpp"
@@ -116,8 +117,9 @@ engine::GameObject& build_tree(engine::World& world, const EnemyDef& def) {
   engine::GameObject& model = world.create_object(k_model_name, &root.transform());
   const std::string_view model_name = enemy_model_name(def.kind);
   add_model(model, model_name);
-  set_far_stand_in(world, model_name, far_model(model_name), k_far_below_px);
-  set_far_stand_in(world, far_model(model_name), tiny_model(model_name), k_tiny_below_px);
+  const std::string far = far_model(model_name);
+  set_far_stand_in(world, model_name, far, k_far_below_px);
+  set_far_stand_in(world, far, tiny_model(model_name), k_tiny_below_px);
   add_shadow(root, def.collider_size.x * k_shadow_over_box);
   auto& animator = model.add_component<engine::Animator>();
   animator.add_state(die_clip(def.die_duration));
